@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Runs a program as a child process for whole-program tests and collects what
+// it wrote and how it ended.
+struct ChildResult {
+    std::string standardOutput;
+    std::string standardError;
+    // The exit code; -1 when the child was ended by a signal.
+    int exitCode = -1;
+    // The signal that ended the child, 0 when it exited.
+    int terminatingSignal = 0;
+};
+
+struct ChildOptions {
+    // The environment of the child, exactly (nothing is inherited).
+    std::map<std::string, std::string> environment;
+    // Working directory of the child; empty keeps the test's.
+    std::string workingDirectory;
+    // Bytes fed to the child's standard input (then closed).
+    std::string standardInput;
+};
+
+// Runs program with the arguments (argv[0] is the program path). Throws
+// std::runtime_error when the child cannot be started.
+ChildResult runChild(const std::string& program, const std::vector<std::string>& arguments,
+                     const ChildOptions& options = {});
