@@ -47,7 +47,16 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
     }
     if (pid == 0) {
         dup2(in[0], 0);
-        dup2(out[1], 1);
+        if (options.standardOutputFile.empty()) {
+            dup2(out[1], 1);
+        } else {
+            int file = open(options.standardOutputFile.c_str(), O_WRONLY);
+            if (file < 0) {
+                _exit(127);
+            }
+            dup2(file, 1);
+            close(file);
+        }
         dup2(err[1], 2);
         closeBoth(in);
         closeBoth(out);

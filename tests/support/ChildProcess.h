@@ -23,6 +23,9 @@ struct ChildOptions {
     std::string workingDirectory;
     // Bytes fed to the child's standard input (then closed).
     std::string standardInput;
+    // When set, the child's standard output goes to this file (opened for
+    // writing) instead of being collected.
+    std::string standardOutputFile;
 };
 
 // Runs program with the arguments (argv[0] is the program path). Throws
