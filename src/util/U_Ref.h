@@ -34,7 +34,7 @@ protected:
 
 private:
     std::uint32_t m_referenceCount;
-    std::int32_t m_marker;
+    [[maybe_unused]] std::int32_t m_marker;
     std::uint64_t m_creationSerial;
 };
 

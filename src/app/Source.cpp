@@ -1,0 +1,5 @@
+#include "app/Source.h"
+
+Source::~Source() = default;
+
+void Source::Close() {}
