@@ -1,0 +1,3 @@
+#include "util/U_EntityDisplayName.h"
+
+U_EntityDisplayName::~U_EntityDisplayName() = default;
