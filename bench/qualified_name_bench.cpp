@@ -37,7 +37,7 @@ constexpr std::size_t kRealisticCount = 1000000;
 
 // Deterministic generator, the same names in every run.
 class Generator {
-  public:
+public:
     explicit Generator(std::uint64_t seed) : m_state(seed) {}
     std::uint64_t next() {
         m_state ^= m_state << 13;
@@ -51,7 +51,7 @@ class Generator {
         return choices[below(N)];
     }
 
-  private:
+private:
     std::uint64_t m_state;
 };
 
@@ -440,7 +440,7 @@ BENCHMARK(BM_WithoutTemplateArgsNaive)->Apply([](auto* b) {
 
 // Keeps every run's time and byte count for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
-  public:
+public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             auto bytes = run.counters.find("bytes");
@@ -458,7 +458,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
         return found == m_nsPerByte.end() ? -1.0 : found->second;
     }
 
-  private:
+private:
     std::map<std::string, double> m_nsPerByte;
 };
 

@@ -29,7 +29,7 @@ constexpr std::size_t kTextSize = 64u * 1024u * 1024u;
 
 // A small deterministic generator, so that every run converts the same text.
 class Random {
-  public:
+public:
     std::uint32_t next() {
         m_state ^= m_state << 13;
         m_state ^= m_state >> 7;
@@ -38,7 +38,7 @@ class Random {
     }
     int below(int n) { return static_cast<int>(next() % static_cast<std::uint32_t>(n)); }
 
-  private:
+private:
     std::uint64_t m_state = 0x9E3779B97F4A7C15ULL;
 };
 

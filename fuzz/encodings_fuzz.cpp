@@ -42,7 +42,7 @@ namespace {
 
 // A source read only through Get and Unget.
 class PlainSource : public Source {
-  public:
+public:
     PlainSource(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
     int Get() override { return m_position < m_size ? m_data[m_position++] : -1; }
     void Unget(int) override {
@@ -51,7 +51,7 @@ class PlainSource : public Source {
         }
     }
 
-  private:
+private:
     const std::uint8_t* m_data;
     std::size_t m_size;
     std::size_t m_position = 0;

@@ -14,7 +14,7 @@
 // PutString and PutCode write behind the bytes already in it, and Close
 // hands the window's bytes on.
 class Destination {
-  public:
+public:
     Destination() = default;
     virtual ~Destination();
     Destination(const Destination&) = delete;
@@ -40,7 +40,7 @@ class Destination {
     // The same as put() for every byte of [bytes, bytes + size).
     void putBytes(const unsigned char* bytes, std::size_t size);
 
-  protected:
+protected:
     unsigned char* m_putNext = nullptr;
     unsigned char* m_putEnd = nullptr;
 };

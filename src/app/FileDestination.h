@@ -11,7 +11,7 @@
 // end is the LF written); code values as four bytes, lowest first; a string
 // up to its NUL. Writes made while no file is open are dropped.
 class FileDestination : public Destination {
-  public:
+public:
     // A destination with no file.
     FileDestination();
     // Hands the buffered bytes on to the file; closes a file it opened by
@@ -38,7 +38,7 @@ class FileDestination : public Destination {
     void PutChar(int c) override;
     void PutString(const U_SharedString& text) override;
 
-  private:
+private:
     static constexpr std::size_t kBufferSize = 64 * 1024;
 
     // Writes the window's bytes to the file and empties it.

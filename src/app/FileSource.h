@@ -11,7 +11,7 @@
 // meets the end of the file or a read error, and after Close; Unget clears
 // it. Up to 8 characters in a row can be given back, at any point of the file.
 class FileSource : public Source {
-  public:
+public:
     // A source with no file, at its end.
     FileSource();
     // Closes a file still open.
@@ -35,7 +35,7 @@ class FileSource : public Source {
     // for -1, only at-end is cleared.
     void Unget(int c) override;
 
-  private:
+private:
     static constexpr std::size_t kPutbackSize = 8;
     static constexpr std::size_t kBufferSize = 64 * 1024;
 

@@ -10,7 +10,7 @@
 // the converters fill it through its window without a call. Code values are
 // written as four bytes, lowest first; a string is written up to its NUL.
 class MemoryDestination : public Destination {
-  public:
+public:
     MemoryDestination();
     ~MemoryDestination() override;
 
@@ -29,7 +29,7 @@ class MemoryDestination : public Destination {
     void PutChar(int c) override;
     void PutString(const U_SharedString& text) override;
 
-  private:
+private:
     void growTo(std::size_t capacity);
 
     std::unique_ptr<unsigned char[]> m_block;

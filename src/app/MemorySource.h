@@ -8,7 +8,7 @@
 // source is read. Every byte, NUL included, is a character; -1 comes after
 // the last. The converters read it through its window without a call.
 class MemorySource : public Source {
-  public:
+public:
     // A source over [bytes, bytes + size); the source does not copy them.
     MemorySource(const void* bytes, std::size_t size);
     ~MemorySource() override;
@@ -19,6 +19,6 @@ class MemorySource : public Source {
     // Moves back by one when not at the beginning; c is not used.
     void Unget(int c) override;
 
-  private:
+private:
     const unsigned char* m_begin;
 };

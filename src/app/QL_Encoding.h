@@ -28,14 +28,14 @@ constexpr EncodingCode kEncodingUtf16 = 256;
 
 // A value holding one encoding code.
 class QL_Encoding {
-  public:
+public:
     explicit QL_Encoding(EncodingCode code = kEncodingNone) : m_code(code) {}
     QL_Encoding(const QL_Encoding&) = default;
     QL_Encoding& operator=(const QL_Encoding&) = default;
 
     EncodingCode code() const { return m_code; }
 
-  private:
+private:
     EncodingCode m_code;
 };
 

@@ -30,7 +30,9 @@ const char* signalText(int signal) {
     }
 }
 
-void writeText(const char* text) { platform::writeToStandardError(text, std::strlen(text)); }
+void writeText(const char* text) {
+    platform::writeToStandardError(text, std::strlen(text));
+}
 
 }  // namespace
 

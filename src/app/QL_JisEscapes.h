@@ -18,7 +18,7 @@ const char* const* jisEscapeTable(EncodingCode code);
 // designation (ESC and the code's text, as a string) is written only when the
 // mode changes. Used by the converters that write JIS, for one call each.
 class JisDesignationWriter {
-  public:
+public:
     // Writes to destination in the JIS code target (16, 32, 64 or 128).
     JisDesignationWriter(Destination& destination, EncodingCode target);
     JisDesignationWriter(const JisDesignationWriter&) = delete;
@@ -42,7 +42,7 @@ class JisDesignationWriter {
     // Ends the text: back to single-byte mode when needed.
     void finish() { toSingleByte(); }
 
-  private:
+private:
     Destination& m_destination;
     U_SharedString m_texts[3];
     bool m_hasPlane2;

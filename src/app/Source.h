@@ -12,7 +12,7 @@
 // the window keeps Get, Unget and the window as one state: Get takes from the
 // window first, Unget steps the window back.
 class Source {
-  public:
+public:
     Source() = default;
     virtual ~Source();
     Source(const Source&) = delete;
@@ -36,7 +36,7 @@ class Source {
     // Marks count bytes of the window (at most its size) as read.
     void consumeBuffered(std::size_t count) { m_next += count; }
 
-  protected:
+protected:
     const unsigned char* m_next = nullptr;
     const unsigned char* m_end = nullptr;
 };

@@ -6,7 +6,7 @@
 // Collects the bytes written into a shared string (empty at construction).
 // Code values are not kept: PutCode does nothing.
 class StringDestination : public Destination {
-  public:
+public:
     StringDestination();
     ~StringDestination() override;
 
@@ -24,6 +24,6 @@ class StringDestination : public Destination {
     // Appends the string.
     void PutString(const U_SharedString& text) override;
 
-  private:
+private:
     U_SharedString m_text;
 };

@@ -6,7 +6,7 @@
 // Reads the bytes of a shared string up to its first NUL. The source holds
 // its own reference to the text, so the caller's string may change freely.
 class StringSource : public Source {
-  public:
+public:
     // A source over the empty text.
     StringSource();
     // A source over text, from its beginning.
@@ -24,7 +24,7 @@ class StringSource : public Source {
     // Moves the position back by one when it is above 0; c is not used.
     void Unget(int c) override;
 
-  private:
+private:
     U_SharedString m_text;
     const unsigned char* m_begin = nullptr;
 };

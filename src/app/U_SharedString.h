@@ -21,7 +21,7 @@
 // Every pointer from c_str() stays valid until the string is next changed or
 // released; a c_str() of this very string may be assigned or appended to it.
 class U_SharedString {
-  public:
+public:
     // The empty text.
     U_SharedString();
     // The one-byte text c (a NUL byte gives a text of length 1).
@@ -71,7 +71,7 @@ class U_SharedString {
     // terminating NUL takes part, so a proper prefix comes first).
     int compare(const U_SharedString& other) const;
 
-  private:
+private:
     struct Representation;
 
     static Representation* newRepresentation(const char* bytes, std::size_t size);

@@ -8,9 +8,13 @@
 
 namespace platform {
 
-bool fileExists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+bool fileExists(const std::string& path) {
+    return ::access(path.c_str(), F_OK) == 0;
+}
 
-bool fileIsReadable(const std::string& path) { return ::access(path.c_str(), R_OK) == 0; }
+bool fileIsReadable(const std::string& path) {
+    return ::access(path.c_str(), R_OK) == 0;
+}
 
 bool isDirectoryPath(const std::string& path) {
     struct stat status {};
@@ -81,6 +85,8 @@ std::optional<std::string> lexicalFullPath(const std::string& path) {
     return result;
 }
 
-std::string longPathName(const std::string& path) { return path; }
+std::string longPathName(const std::string& path) {
+    return path;
+}
 
 }  // namespace platform

@@ -20,7 +20,9 @@ void writeToStandardError(const char* data, std::size_t length) {
     }
 }
 
-void exitImmediately(int exitCode) { ::_exit(exitCode); }
+void exitImmediately(int exitCode) {
+    ::_exit(exitCode);
+}
 
 unsigned setErrorMode(unsigned mode) {
     static unsigned current = 0;
@@ -29,6 +31,8 @@ unsigned setErrorMode(unsigned mode) {
     return previous;
 }
 
-unsigned long currentProcessId() { return static_cast<unsigned long>(::getpid()); }
+unsigned long currentProcessId() {
+    return static_cast<unsigned long>(::getpid());
+}
 
 }  // namespace platform

@@ -12,6 +12,8 @@ bool installSignalHandler(int signalNumber, SignalHandler handler) {
     return sigaction(signalNumber, &action, nullptr) == 0;
 }
 
-int raiseSignal(int signalNumber) { return std::raise(signalNumber); }
+int raiseSignal(int signalNumber) {
+    return std::raise(signalNumber);
+}
 
 }  // namespace platform

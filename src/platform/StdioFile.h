@@ -15,7 +15,7 @@
 namespace platform {
 
 class StdioFile {
-  public:
+public:
     enum class Mode {
         ReadText,    // "r": CR LF read as LF
         ReadBinary,  // "rb": bytes as they are
@@ -67,7 +67,7 @@ class StdioFile {
     // A read met the end of the file.
     bool atEnd() const { return m_atEnd; }
 
-  private:
+private:
     void fail(int errorNumber);
 
     std::FILE* m_file = nullptr;

@@ -24,7 +24,9 @@ U_AssertionHook& assertionHook() {
 
 }  // namespace
 
-void U_setAssertionHook(U_AssertionHook hook) { assertionHook() = hook; }
+void U_setAssertionHook(U_AssertionHook hook) {
+    assertionHook() = hook;
+}
 
 void U_reportAssertion(const char* file, int line, const char* kind, const char* expression) {
     std::ostringstream text;
@@ -45,14 +47,12 @@ void U_assertThrow(const char* file, int line, const char* expression) {
     U_assertThrowWithKind(file, line, "Assertion", expression);
 }
 
-void U_assertAbortWithKind(const char* file, int line, const char* kind,
-                           const char* expression) {
+void U_assertAbortWithKind(const char* file, int line, const char* kind, const char* expression) {
     U_reportAssertion(file, line, kind, expression);
     abortProcess();
 }
 
-void U_assertThrowWithKind(const char* file, int line, const char* kind,
-                           const char* expression) {
+void U_assertThrowWithKind(const char* file, int line, const char* kind, const char* expression) {
     U_reportAssertion(file, line, kind, expression);
     throw U_AssertException();
 }

@@ -12,7 +12,7 @@
 // Each subclass decides what its renderings are; the error-file reader's own
 // display name answers all five with its one text.
 class U_EntityDisplayName : public U_Ref {
-  public:
+public:
     U_EntityDisplayName(const U_EntityDisplayName&) = delete;
     U_EntityDisplayName& operator=(const U_EntityDisplayName&) = delete;
     ~U_EntityDisplayName() override = 0;
@@ -23,6 +23,6 @@ class U_EntityDisplayName : public U_Ref {
     virtual std::string displayText4() const = 0;
     virtual std::string displayText5() const = 0;
 
-  protected:
+protected:
     U_EntityDisplayName() = default;
 };

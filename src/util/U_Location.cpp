@@ -17,12 +17,12 @@ constexpr const char* kUnit = "U_Location.cpp";
 // cast goes through the data object's type.
 
 class InclLoc {
-  public:
+public:
     static constexpr bool kPresent = true;
     explicit InclLoc(const U_Location& inclLoc) : m_inclLoc(inclLoc) {}
     const U_Location& inclLoc() const { return m_inclLoc; }
 
-  private:
+private:
     U_Location m_inclLoc;  // set
 };
 
@@ -31,7 +31,7 @@ struct NoInclLoc {
 };
 
 class MacroHist {
-  public:
+public:
     static constexpr bool kPresent = true;
     explicit MacroHist(const U_RefPtr<U_MacroHistory>& history) : m_history(history) {}
     MacroHist(const MacroHist&) = default;
@@ -39,7 +39,7 @@ class MacroHist {
     ~MacroHist() { U_releaseWithoutRecursion(m_history); }
     const U_RefPtr<U_MacroHistory>& macroHistory() const { return m_history; }
 
-  private:
+private:
     U_RefPtr<U_MacroHistory> m_history;  // set
 };
 
@@ -48,13 +48,13 @@ struct NoMacroHist {
 };
 
 class HLLoc {
-  public:
+public:
     static constexpr bool kPresent = true;
     HLLoc(const U_Filename& file, std::int32_t line) : m_file(file), m_line(line) {}
     const U_Filename& hlFile() const { return m_file; }
     std::int32_t hlLine() const { return m_line; }
 
-  private:
+private:
     U_Filename m_file;
     std::int32_t m_line;
 };
@@ -64,7 +64,7 @@ struct NoHLLoc {
 };
 
 class InstFromLoc {
-  public:
+public:
     static constexpr bool kPresent = true;
     InstFromLoc(const U_Location& from, const U_RefPtr<U_EntityDisplayName>& displayName,
                 std::uint32_t depth)
@@ -73,7 +73,7 @@ class InstFromLoc {
     const U_RefPtr<U_EntityDisplayName>& displayName() const { return m_displayName; }
     std::uint32_t depth() const { return m_depth; }
 
-  private:
+private:
     U_Location m_from;  // set
     U_RefPtr<U_EntityDisplayName> m_displayName;
     std::uint32_t m_depth;
@@ -92,7 +92,7 @@ class LocDataPropertyMap final : public U_LocationData,
                                  public Macro,
                                  public HL,
                                  public InstFrom {
-  public:
+public:
     LocDataPropertyMap(const U_Filename& file, std::int32_t line, std::int32_t column,
                        const Incl& incl, const Macro& macro)
         : U_LocationData(file, line, column), Incl(incl), Macro(macro), HL(), InstFrom() {}

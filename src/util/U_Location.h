@@ -28,7 +28,7 @@ class U_MacroHistory;
 // A call outside these limits is an internal fault: it reports an assertion
 // and ends the process; it never reads through a null pointer.
 class U_Location {
-  public:
+public:
     // Unset location.
     U_Location() = default;
     U_Location(const U_Location&) = default;
@@ -90,7 +90,7 @@ class U_Location {
     // when the files have the same full-path handle.
     bool sameFile(const U_Location& other) const;
 
-  private:
+private:
     explicit U_Location(U_RefPtr<U_LocationData> data) : m_data(data) {}
 
     // The data object; reports an assertion when the location is unset.

@@ -17,7 +17,7 @@ class U_Location;
 // object after construction; it is held by counted pointers and deleted with
 // the last of them. Build data objects through U_Location::create.
 class U_LocationData : public U_Ref {
-  public:
+public:
     U_LocationData& operator=(const U_LocationData&) = delete;
     ~U_LocationData() override = default;
 
@@ -43,13 +43,13 @@ class U_LocationData : public U_Ref {
     virtual U_RefPtr<U_LocationData> withInstFromLoc(
         const U_Location& from, U_RefPtr<U_EntityDisplayName> displayName) const = 0;
 
-  protected:
+protected:
     U_LocationData(const U_Filename& file, std::int32_t line, std::int32_t column)
         : m_file(file), m_line(line), m_column(column) {}
     // Copies file, line and column into a new object (a count of its own).
     U_LocationData(const U_LocationData& source) = default;
 
-  private:
+private:
     U_Filename m_file;
     std::int32_t m_line;
     std::int32_t m_column;

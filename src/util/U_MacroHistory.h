@@ -10,7 +10,7 @@
 // at the end of the chain). Immutable after construction; held by counted
 // pointers (U_RefPtr<U_MacroHistory>), like the locations that refer to it.
 class U_MacroHistory : public U_Ref {
-  public:
+public:
     // Counts both references; copies nothing else.
     U_MacroHistory(const U_Location& location, const U_Identifier& macro,
                    const U_RefPtr<U_MacroHistory>& next)
@@ -24,7 +24,7 @@ class U_MacroHistory : public U_Ref {
     const U_Identifier& macro() const { return m_macro; }
     const U_RefPtr<U_MacroHistory>& next() const { return m_next; }
 
-  private:
+private:
     U_Location m_location;
     U_Identifier m_macro;
     U_RefPtr<U_MacroHistory> m_next;

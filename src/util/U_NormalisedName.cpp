@@ -16,7 +16,7 @@ namespace {
 // Encoded text to printable form. The table keeps one copy of every encoded
 // text it has seen; its ordinal (1 for the first) indexes the results.
 class NormalisedNameCache {
-  public:
+public:
     const char* lookup(std::string_view encoded) {
         if (const char* key = m_keys.find(encoded)) {
             return m_results[U_TextArena::ordinalOf(key) - 1];
@@ -33,7 +33,7 @@ class NormalisedNameCache {
 
     std::size_t entries() const { return m_keys.size(); }
 
-  private:
+private:
     U_InternTable<SimpleStringCompare> m_keys;
     std::vector<const char*> m_results;
 };

@@ -12,7 +12,7 @@
 //
 // Not copyable: one stack belongs to one scan.
 class U_QualifiedNameStateStack {
-  public:
+public:
     U_QualifiedNameStateStack() = default;
     U_QualifiedNameStateStack(const U_QualifiedNameStateStack&) = delete;
     U_QualifiedNameStateStack& operator=(const U_QualifiedNameStateStack&) = delete;
@@ -38,7 +38,7 @@ class U_QualifiedNameStateStack {
         }
     }
 
-  private:
+private:
     static constexpr std::size_t kInlineDepth = 48;
 
     [[gnu::noinline]] void grow() {

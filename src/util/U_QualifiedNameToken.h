@@ -13,13 +13,13 @@
 // left empty and the stream reports the failure. The token only binds the
 // target; the target must outlive the extraction.
 class U_QualifiedNameToken {
-  public:
+public:
     explicit U_QualifiedNameToken(std::string& target) : m_target(&target) {}
 
     // Returns the stream. Reading a word into a target whose capacity holds it
     // allocates nothing.
     friend std::istream& operator>>(std::istream& stream, U_QualifiedNameToken token);
 
-  private:
+private:
     std::string* m_target;
 };

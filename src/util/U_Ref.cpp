@@ -12,8 +12,7 @@ std::uint64_t nextCreationSerial() {
 
 }  // namespace
 
-U_Ref::U_Ref()
-    : m_referenceCount(0), m_marker(kMarker), m_creationSerial(nextCreationSerial()) {}
+U_Ref::U_Ref() : m_referenceCount(0), m_marker(kMarker), m_creationSerial(nextCreationSerial()) {}
 
 U_Ref::U_Ref(const U_Ref&) : U_Ref() {}
 

@@ -20,7 +20,7 @@ namespace encoding_test {
 // any number of characters. It stands for a source the converters cannot see
 // through.
 class PlainSource : public Source {
-  public:
+public:
     explicit PlainSource(std::string bytes) : m_bytes(std::move(bytes)) {}
     int Get() override {
         return m_position < m_bytes.size() ? static_cast<unsigned char>(m_bytes[m_position++]) : -1;
@@ -31,7 +31,7 @@ class PlainSource : public Source {
         }
     }
 
-  private:
+private:
     std::string m_bytes;
     std::size_t m_position = 0;
 };

@@ -18,7 +18,7 @@ using encoding_test::hex;
 // One iconv conversion descriptor; each call converts one whole text (state
 // reset before, flushed after).
 class Iconv {
-  public:
+public:
     Iconv(const char* to, const char* from) : m_descriptor(iconv_open(to, from)) {}
     ~Iconv() {
         if (usable()) {
@@ -46,12 +46,12 @@ class Iconv {
         return output;
     }
 
-  private:
+private:
     iconv_t m_descriptor;
 };
 
 class QL_IconvReference : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         for (const Iconv* descriptor :
              {&m_eucToSjis, &m_sjisToEuc, &m_eucToJis, &m_sjis2004ToEuc, &m_euc2004ToSjis}) {

@@ -13,7 +13,7 @@ using encoding_test::bytes;
 
 // Collects the code values written.
 class CodeDestination : public Destination {
-  public:
+public:
     void PutCode(std::uint32_t code) override { codes.push_back(code); }
     void PutChar(int) override { ADD_FAILURE() << "PutChar"; }
     void PutString(const U_SharedString&) override { ADD_FAILURE() << "PutString"; }

@@ -41,21 +41,33 @@ public:
     int run() override {
         const std::string& action = m_words.word();
         std::cout << "running";
-        if (action == "ok") return 0;
-        if (action == "return-7") return 7;
-        if (action == "config") throw C_ConfigurationException("ERROR: configured badly\n");
-        if (action == "config-code3") throw C_ConfigurationException(3, "ERROR: own code\n");
-        if (action == "user") throw U_UserException("user failure");
-        if (action == "assert-throw") U_assertThrow("Ladder", 5, "0 != x && \"why\"");
-        if (action == "assert-exception") throw U_AssertException();
-        if (action == "internal") throw U_Exception();
-        if (action == "bad-alloc") throw std::bad_alloc();
-        if (action == "std") throw std::runtime_error("boom");
-        if (action == "unknown") throw 42;
-        if (action == "check") U_CHECK("Ladder", 9, action.empty() && "Check failed here.");
+        if (action == "ok")
+            return 0;
+        if (action == "return-7")
+            return 7;
+        if (action == "config")
+            throw C_ConfigurationException("ERROR: configured badly\n");
+        if (action == "config-code3")
+            throw C_ConfigurationException(3, "ERROR: own code\n");
+        if (action == "user")
+            throw U_UserException("user failure");
+        if (action == "assert-throw")
+            U_assertThrow("Ladder", 5, "0 != x && \"why\"");
+        if (action == "assert-exception")
+            throw U_AssertException();
+        if (action == "internal")
+            throw U_Exception();
+        if (action == "bad-alloc")
+            throw std::bad_alloc();
+        if (action == "std")
+            throw std::runtime_error("boom");
+        if (action == "unknown")
+            throw 42;
+        if (action == "check")
+            U_CHECK("Ladder", 9, action.empty() && "Check failed here.");
         static const std::map<std::string, int> signals = {
-            {"SIGINT", SIGINT},   {"SIGABRT", SIGABRT}, {"SIGILL", SIGILL},
-            {"SIGFPE", SIGFPE},   {"SIGSEGV", SIGSEGV}, {"SIGTERM", SIGTERM}};
+            {"SIGINT", SIGINT}, {"SIGABRT", SIGABRT}, {"SIGILL", SIGILL},
+            {"SIGFPE", SIGFPE}, {"SIGSEGV", SIGSEGV}, {"SIGTERM", SIGTERM}};
         auto signal = signals.find(action);
         if (signal != signals.end()) {
             platform::raiseSignal(signal->second);

@@ -88,13 +88,15 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
                          {errOpen ? err[0] : -1, POLLIN, 0},
                          {in[1], POLLOUT, 0}};
         if (poll(fds, 3, -1) < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             break;
         }
         if (in[1] >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
             ssize_t n = write(in[1], options.standardInput.data() + fed,
                               options.standardInput.size() - fed);
-            if (n > 0) fed += static_cast<std::size_t>(n);
+            if (n > 0)
+                fed += static_cast<std::size_t>(n);
             if (n < 0 || fed == options.standardInput.size()) {
                 close(in[1]);
                 in[1] = -1;
@@ -111,7 +113,8 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
             }
         }
     }
-    if (in[1] >= 0) close(in[1]);
+    if (in[1] >= 0)
+        close(in[1]);
     close(out[0]);
     close(err[0]);
 

@@ -22,7 +22,9 @@ TEST(U_Exception, PrintWritesTheMessageWithoutLineEnd) {
 }
 
 std::string lastHookText;
-void recordHook(const std::string& text) { lastHookText = text; }
+void recordHook(const std::string& text) {
+    lastHookText = text;
+}
 
 TEST(U_Assert, ReportIsOneLineOnStandardErrorAndGoesToTheHook) {
     U_setAssertionHook(&recordHook);

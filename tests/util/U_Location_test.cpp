@@ -9,7 +9,7 @@
 namespace {
 
 class CountedDisplayName : public U_EntityDisplayName {
-  public:
+public:
     CountedDisplayName(std::string text, int* deletions)
         : m_text(std::move(text)), m_deletions(deletions) {}
     ~CountedDisplayName() override {
@@ -23,7 +23,7 @@ class CountedDisplayName : public U_EntityDisplayName {
     std::string displayText4() const override { return m_text + "4"; }
     std::string displayText5() const override { return m_text + "5"; }
 
-  private:
+private:
     std::string m_text;
     int* m_deletions;
 };
@@ -39,7 +39,7 @@ U_Filename file(const std::string& path) {
 }
 
 class U_LocationTest : public testing::Test {
-  protected:
+protected:
     const U_Filename m_main = file("/loc/src/main.c");
     const U_Filename m_header = file("/loc/inc/header.h");
     const U_Location m_includeSite = U_Location::create(m_main, 3, 1);
