@@ -15,9 +15,24 @@ const std::string kContact =
     "attaching a code example that causes the problem, if possible.\n";
 const std::string kSignalContact = "Please contact Brindlewick.\n";
 
+// A temporary home for the ladder: a BIN folder with an empty configuration
+// file, and empty folders for HOME, TMP and the working directory, so that no
+// file of the machine's user is read.
+struct LadderHome {
+    TempDir root;
+    std::string bin = root.makeDirectory("bin");
+    std::string home = root.makeDirectory("home");
+    std::string tmp = root.makeDirectory("tmp");
+    std::string work = root.makeDirectory("work");
+    LadderHome() { root.writeFile("bin/zec.cfg", "#options\n"); }
+};
+
 ChildResult runLadder(const std::vector<std::string>& words, ChildOptions options = {}) {
-    static TempDir bin;
-    options.environment["ZECBIN"] = bin.path();
+    static LadderHome ladderHome;
+    options.environment["ZECBIN"] = ladderHome.bin;
+    options.environment["HOME"] = ladderHome.home;
+    options.environment["TMP"] = ladderHome.tmp;
+    options.workingDirectory = ladderHome.work;
     return runChild(LADDER_APP_PATH, words, options);
 }
 
@@ -87,7 +102,9 @@ TEST(QL_AppRunner, BannerIsWrittenOnceWithoutLineEndForVerWords) {
         {{"ZEC", "-VERbose", "ok"}, "Ladder 1.0running"},
         {{"ZEC", "-version", "-verify", "ok"}, "Ladder 1.0running"},
         {{"ZEC", "-ve", "ok"}, "running"},
-        {{"-version", "ok"}, "running"},  // the product word is not looked at
+        // The product word is not looked at: no banner, and the stage then
+        // fails on the invalid product before the run.
+        {{"-version", "ok"}, ""},
         {{"ZEC", "-VER", "config"}, "Ladder 1.0running"},
     };
     for (const BannerCase& c : cases) {

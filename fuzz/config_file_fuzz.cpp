@@ -1,0 +1,80 @@
+// Arbitrary bytes as a product's configuration file. The first byte picks the
+// product; the rest is the file. The reader fills the product's value slots,
+// and the words after the "options" header are read as option words. Runs in
+// an empty temporary directory with a fixed environment. The reader throws
+// nothing for the file's contents.
+
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/C_ConfigFile.h"
+#include "app/C_ConfigSections.h"
+#include "app/C_FileSource.h"
+#include "platform/Process.h"
+
+namespace {
+
+struct Product {
+    const char* stem;
+    const ConfigSectionEntry* sections;
+};
+
+const Product products[] = {
+    {"zecpp", zecppConfigSectionTable},
+    {"zec", zecConfigSectionTable},
+    {"zey", zeyConfigSectionTable},
+    {"zej", zejConfigSectionTable},
+};
+
+std::string& workDirectory() {
+    static std::string directory;
+    return directory;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::filesystem::path directory =
+        std::filesystem::temp_directory_path() /
+        ("trelimp_config_file_fuzz_" + std::to_string(platform::currentProcessId()));
+    std::filesystem::remove_all(directory);
+    std::filesystem::create_directories(directory);
+    std::filesystem::current_path(directory);
+    workDirectory() = directory.string();
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+        std::filesystem::remove_all(workDirectory(), ignored);
+    });
+    ::setenv("HOME", directory.c_str(), 1);
+    ::setenv("TMP", directory.c_str(), 1);
+    ::setenv("FUZZ_VALUE", "$FUZZ_VALUE\\n${", 1);
+    ::unsetenv("LANG");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const Product& product = products[data[0] % 4];
+    const bool substitute = (data[0] & 4) == 0;
+    std::string path = workDirectory() + "/" + product.stem + ".cfg";
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data) + 1, static_cast<std::streamsize>(size - 1));
+
+    U_CountedPtr<C_ConfigFileReader> file =
+        readConfigFile(kEncodingDefault, workDirectory(), workDirectory(), product.stem,
+                       product.sections, substitute);
+    C_FileSource options(file);
+    std::string word;
+    while (options.next(substitute, word)) {
+    }
+    return 0;
+}

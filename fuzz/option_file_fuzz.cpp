@@ -1,0 +1,111 @@
+// Arbitrary bytes as an option file and as command-line words, for each
+// product. The first byte picks the product and the form; the rest is either
+// the contents of an option file named by -via or the command-line words,
+// separated at NUL bytes. Runs in an empty temporary directory with a fixed
+// environment, since a fuzzed option file can name any file and any variable.
+// Every failure must be a configuration exception.
+
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "app/C_ArgsSourceStack.h"
+#include "app/C_ArgumentParser.h"
+#include "app/C_ArgvSource.h"
+#include "app/C_CmdArgStreamBuffer.h"
+#include "app/C_CmdArgs.h"
+#include "app/C_ConfigurationException.h"
+#include "app/C_OrphanHandler.h"
+#include "platform/Process.h"
+
+namespace {
+
+const char* const products[] = {"zec++", "zec", "zey", "zej"};
+
+class IgnoringHandler : public C_OrphanHandler {
+public:
+    void handle(C_CmdArgs&, const std::string& word) override { m_any = m_any || !word.empty(); }
+    bool isEmpty() const override { return !m_any; }
+
+private:
+    bool m_any = false;
+};
+
+std::string& workDirectory() {
+    static std::string directory;
+    return directory;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::filesystem::path directory =
+        std::filesystem::temp_directory_path() /
+        ("trelimp_option_file_fuzz_" + std::to_string(platform::currentProcessId()));
+    std::filesystem::remove_all(directory);
+    std::filesystem::create_directories(directory);
+    std::filesystem::current_path(directory);
+    workDirectory() = directory.string();
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+        std::filesystem::remove_all(workDirectory(), ignored);
+    });
+    for (const char* product : {"ZECPP", "ZEC", "ZEY", "ZEJ"}) {
+        std::string name = product;
+        ::setenv((name + "BIN").c_str(), directory.c_str(), 1);
+        ::setenv((name + "TEMPFILES").c_str(), directory.c_str(), 1);
+        ::unsetenv((name + "RCPATH").c_str());
+        ::unsetenv((name + "OUTPATH").c_str());
+        ::unsetenv((name + "HELPFILES").c_str());
+    }
+    ::setenv("HOME", directory.c_str(), 1);
+    ::setenv("TMP", directory.c_str(), 1);
+    ::unsetenv("LANG");
+    ::unsetenv("NO_LANG_CACHE");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const char* product = products[data[0] % 4];
+    const bool asOptionFile = (data[0] & 4) != 0;
+    std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+    std::vector<std::string> words;
+    if (asOptionFile) {
+        std::string path = workDirectory() + "/fuzz_options.txt";
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << rest;
+        words = {"-via", path};
+    } else {
+        std::size_t start = 0;
+        for (std::size_t i = 0; i <= rest.size(); ++i) {
+            if (i == rest.size() || rest[i] == '\0') {
+                words.push_back(rest.substr(start, i - start));
+                start = i + 1;
+            }
+        }
+    }
+
+    try {
+        U_RefPtr<C_CmdArgs> args = new C_CmdArgs(product);
+        C_ArgsSourceStack stack(true);
+        stack.push(new C_ArgvSource(words));
+        C_CmdArgStreamBuffer buffer(&stack, kEncodingDefault, workDirectory());
+        std::istream in(&buffer);
+        IgnoringHandler handler;
+        parseArguments(*args, in, &handler);
+    } catch (const C_ConfigurationException&) {
+        // Every failure of the words is a configuration error.
+    }
+    return 0;
+}
