@@ -1,0 +1,136 @@
+// Arbitrary bytes as the record file of one source, read by the read driver
+// with every reader that trelimp enables registered: "DEFINE" (through the
+// define callbacks), "R" with the six relation kinds and the include
+// relations, "EXTV" and "S". The debug words of the readers' reports are on;
+// standard output is discarded. Runs in an empty temporary directory with a
+// fixed environment; the model grows over the inputs as it grows over the
+// record files of one run.
+//
+// No input may crash, trip a sanitizer or end the process through an
+// assertion, and every run of the driver must end normally with 0.
+
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "anlsrslt/DefineCallbacks.h"
+#include "anlsrslt/ExternVarRecord.h"
+#include "anlsrslt/MetricRecord.h"
+#include "anlsrslt/P_ReadDriver.h"
+#include "anlsrslt/RelationInclude.h"
+#include "anlsrslt/RelationRecord.h"
+#include "app/C_CmdArgs.h"
+#include "app/C_OrphanFileHandler.h"
+#include "platform/Process.h"
+
+namespace {
+
+struct State {
+    std::string directory;
+    std::string recordFile;
+    U_RefPtr<C_CmdArgs> args;
+    C_OrphanFileHandler files;
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+// Swallows everything written to it.
+class DiscardingBuffer : public std::streambuf {
+protected:
+    int overflow(int c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+void check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+void onDefine(P_Symbol*, P_Define*) {}
+
+int registerReaders(U_RefPtr<C_CmdArgs>&, int&) {
+    P_enableMetric("CY");
+    P_enableRelationC();
+    P_enableRelationX();
+    P_enableRelationB();
+    P_enableRelationV();
+    P_enableRelationR();
+    P_enableRelationP();
+    P_enableIncludeRelations();
+    P_enableExternVarRecords();
+    registerNewSymbolCallback(onDefine);
+    registerDeclarationCallback(onDefine);
+    registerDefinitionCallback(onDefine);
+    return 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    State& s = state();
+    std::filesystem::path directory =
+        std::filesystem::temp_directory_path() /
+        ("trelimp_record_readers_fuzz_" + std::to_string(platform::currentProcessId()));
+    std::filesystem::remove_all(directory);
+    std::filesystem::create_directories(directory / "src");
+    std::filesystem::current_path(directory);
+    s.directory = directory.string();
+    s.recordFile = s.directory + "/a.c.met";
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+        std::filesystem::remove_all(state().directory, ignored);
+    });
+    ::setenv("ZECBIN", directory.c_str(), 1);
+    ::setenv("HOME", directory.c_str(), 1);
+    ::setenv("TMP", directory.c_str(), 1);
+    ::unsetenv("LANG");
+    ::unsetenv("NO_LANG_CACHE");
+    ::unsetenv("ZECOUTPATH");
+    std::ofstream(s.directory + "/zec.cfg") << "#options\n";
+
+    std::vector<std::string> words = {"-outputpath",
+                                      s.directory,
+                                      "-debug",
+                                      "show-relation-errors",
+                                      "-debug",
+                                      "show-extv-errors",
+                                      "-debug",
+                                      "show-symbol-errors",
+                                      "-debug",
+                                      "show-metric-errors",
+                                      s.directory + "/src/a.c"};
+    std::vector<char*> pointers;
+    for (std::string& word : words) {
+        pointers.push_back(word.data());
+    }
+    s.args = new C_CmdArgs("zec", static_cast<int>(pointers.size()), pointers.data());
+    s.args->processOptions(&s.files);
+    check(s.files.size() == 1);
+
+    static DiscardingBuffer discard;
+    std::cout.rdbuf(&discard);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    State& s = state();
+    std::ofstream(s.recordFile, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    U_RefPtr<P_ReadDriver> driver(new P_ReadDriver("1.0", registerReaders));
+    driver->setCmdArgs(s.args);
+    check(driver->run(s.files) == 0);
+    return 0;
+}

@@ -1,0 +1,71 @@
+#include "anlsrslt/P_ReadDriver.h"
+
+#include <iostream>
+#include <utility>
+
+#include "anlsrslt/CrossModuleAnalysisFile.h"
+#include "anlsrslt/P_FileOpenException.h"
+#include "app/C_CmdArgs.h"
+#include "app/C_CurrentArgs.h"
+#include "app/C_OptionAccessors.h"
+#include "app/C_OptionFilename.h"
+#include "app/C_Options.h"
+#include "app/QL_TextConversion.h"
+#include "util/U_Assert.h"
+#include "util/U_Path.h"
+
+namespace {
+
+const char* const kUnit = "ReadDriver";
+
+}  // namespace
+
+P_ReadDriver::P_ReadDriver(std::string name, P_ConfigureCallback configure)
+    : P_DriverBase(name, configure) {}
+
+P_ReadDriver::~P_ReadDriver() = default;
+
+int P_ReadDriver::run() {
+    return run(orphanFileHandler());
+}
+
+int P_ReadDriver::run(C_OrphanFileHandler& files) {
+    U_RefPtr<C_CmdArgs> args = cmdArgs();
+    U_CHECK(kUnit, 36, args.isSet() && "The arguments must be set before the run.");
+    int mode = determineAnalysisMode(args, files);
+    setCurrentArgs(*args);
+    std::vector<P_InputFile> inputs = collectInputFilesWithCmaf(args, files, mode);
+    configureAndRead(args, mode, std::move(inputs));
+    return 0;
+}
+
+int P_ReadDriver::determineAnalysisMode(U_RefPtr<C_CmdArgs>& /*args*/,
+                                        C_OrphanFileHandler& /*files*/) {
+    return kMultiFileAnalysis;
+}
+
+void P_ReadDriver::reportFileOpenError(const P_FileOpenException& error) {
+    std::cerr << fromInternalEncoding(error.file().toInternalString()) << std::endl;
+}
+
+std::vector<P_InputFile> P_ReadDriver::collectInputFilesWithCmaf(U_RefPtr<C_CmdArgs> args,
+                                                                 C_OrphanFileHandler& files,
+                                                                 int& mode) {
+    std::vector<P_InputFile> inputs = P_DriverBase::collectInputFiles(args, files, mode);
+    if (mode != kMultiFileAnalysis || !args.isSet() || !args->options().isSet()) {
+        return inputs;
+    }
+    const C_OptionFilename& crossModuleFile = optionOf_crossmoduleanalysisfile(*args->options());
+    // An empty name names no file: nothing is appended rather than the
+    // working directory read as a source.
+    if (!crossModuleFile.isSet() || crossModuleFile.value().empty()) {
+        return inputs;
+    }
+    const U_Filename file =
+        U_Filename::fromInternalPath(U_Path::toSlashes(crossModuleFile.value()));
+    const std::string directory = U_Path::dirName(file.toInternalString());
+    setCrossModuleAnalysisFile(file);
+    setCrossModuleAnalysisDirectory(directory);
+    inputs.push_back(P_InputFile{directory, file});
+    return inputs;
+}

@@ -1,0 +1,212 @@
+#include "anlsrslt/DefineReader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "LinkingTestLines.h"
+#include "anlsrslt/DefineCallbacks.h"
+#include "anlsrslt/DefineMaps.h"
+#include "anlsrslt/P_Define.h"
+#include "anlsrslt/P_Symbol.h"
+#include "anlsrslt/SymbolTable.h"
+#include "anlsrslt/SymbolTableContext.h"
+
+namespace {
+
+// A define as the tests name it: printable name, '@', line, " k", kind bits
+// in hex at the time it was seen.
+std::string describe(const P_Define* def) {
+    std::string text;
+    for (char c : std::string(def->name())) {
+        switch (static_cast<unsigned char>(c)) {
+            case 0x8C:
+                text += '<';
+                break;
+            case 0x8D:
+                text += '>';
+                break;
+            case 0x8E:
+                text += '(';
+                break;
+            case 0x8F:
+                text += ')';
+                break;
+            case 0x90:
+                text += ',';
+                break;
+            default:
+                text += c;
+        }
+    }
+    char kind[8];
+    std::snprintf(kind, sizeof kind, " k%02x", def->kind());
+    return text + "@" + std::to_string(def->line()) + kind;
+}
+
+std::vector<std::string>& seen() {
+    static std::vector<std::string> events;
+    return events;
+}
+
+// A define callback: the symbol must already hold the define it is told of.
+template <const char* Who>
+void tell(P_Symbol* symbol, P_Define* define) {
+    EXPECT_EQ(symbol->lastDefine().pointer(), define) << Who << " " << describe(define);
+    seen().push_back(std::string(Who) + " " + describe(define));
+}
+
+void skipped(P_Define* define) {
+    seen().push_back("skipped " + describe(define));
+}
+
+constexpr char kNew[] = "new";
+constexpr char kDeclaration[] = "decl";
+constexpr char kDefinition[] = "def";
+
+void registerEverything() {
+    P_registerNewSymbolCallback(tell<kNew>);
+    P_registerDeclarationCallback(tell<kDeclaration>);
+    P_registerDefinitionCallback(tell<kDefinition>);
+    P_registerSkippedDefineHook(skipped);
+}
+
+struct ReaderCase {
+    const char* title;
+    std::vector<std::string> lines;
+    std::vector<std::string> told;
+};
+
+void PrintTo(const ReaderCase& readerCase, std::ostream* out) {
+    *out << readerCase.title;
+}
+
+class DefineReader : public testing::TestWithParam<ReaderCase> {
+protected:
+    void SetUp() override { setSymbolTableContext(&SymbolTable::instance()); }
+};
+
+TEST_P(DefineReader, TellsCallbacksAndHooksInOrder) {
+    registerEverything();
+    for (const std::string& line : GetParam().lines) {
+        readDefineRecord(line);
+    }
+    EXPECT_EQ(seen(), GetParam().told);
+}
+
+std::string line(const LinkingLine& fields) {
+    return recordLine(fields);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DefineReader,
+    testing::Values(
+        ReaderCase{
+            "declaration makes a new symbol", {line({.name = "x", .kind = "DC"})}, {"new x@1 k01"}},
+        ReaderCase{"definition joins its declaration",
+                   {line({.name = "x", .kind = "DC"}), line({.name = "x", .line = 2})},
+                   {"new x@1 k01", "def x@2 k02"}},
+        ReaderCase{
+            "redeclaration tells no callback",
+            {line({.name = "x", .kind = "DC"}), line({.name = "x", .kind = "DR", .line = 2})},
+            {"new x@1 k01"}},
+        ReaderCase{"external declaration joins the external symbol",
+                   {line({.name = "x", .kind = "DC", .linkage = 'X'}),
+                    line({.name = "x", .kind = "DC", .line = 2, .linkage = 'X'})},
+                   {"new x@1 k01", "decl x@2 k01"}},
+        ReaderCase{"non-template DX is placed and shown to the skipped-define hooks",
+                   {line({.name = "n", .kind = "DX"})},
+                   {"new n@1 k21", "skipped n@1 k21"}},
+        ReaderCase{"non-template DX turned into an enumeration is not shown",
+                   {line({.name = "e", .kind = "DX", .space = "-C", .type = "{e:e}"})},
+                   {"new e@1 k03"}},
+        ReaderCase{"template DX: its copy is placed, the DX define is skipped",
+                   {line({.name = "A<int>", .kind = "DX"})},
+                   {"new A<int>@1 k21", "skipped A<int>@1 k20"}},
+        ReaderCase{"parked definition is placed after the copy that releases it",
+                   {line({.name = "A<int>", .attributes = "U"}),
+                    line({.name = "A<int>", .kind = "DX", .line = 2})},
+                   {"skipped A<int>@1 k02", "new A<int>@2 k21", "def A<int>@1 k02",
+                    "skipped A<int>@2 k20"}},
+        ReaderCase{"template DP is only skipped",
+                   {line({.name = "A<int>", .kind = "DP"})},
+                   {"skipped A<int>@1 k40"}},
+        ReaderCase{"template declaration passes like any declaration",
+                   {line({.name = "A<T>", .kind = "DC"}), line({.name = "A<int>", .line = 2})},
+                   {"new A<T>@1 k01", "new A<int>@2 k03"}},
+        ReaderCase{
+            "malformed lines are skipped",
+            {"<DEFINE> x /src/t.h one D DC -V N I int -", "<DEFINE> x /src/t.h 1 D DC",
+             "<DEFINE> x /src/t.h 1 D XC -V N I int -", "<DEFINE> x /src/t.h 1 D DC V N I int -"},
+            {}}));
+
+TEST(DefineReaderListeners, WithoutListenersEveryDefineIsDropped) {
+    setSymbolTableContext(&SymbolTable::instance());
+    P_registerSkippedDefineHook(skipped);
+    readDefineRecord(line({.name = "A<int>", .kind = "DX"}));
+    readDefineRecord(line({.name = "A<int>", .kind = "DP", .line = 2}));
+    readDefineRecord(line({.name = "x", .kind = "DC", .line = 3}));
+    EXPECT_TRUE(seen().empty());
+    EXPECT_TRUE(SymbolTable::instance().symbols().empty());
+    EXPECT_TRUE(templateDefines().empty());
+}
+
+TEST(DefineReaderListeners, DefineCompleteHookAloneMakesDefinesReachTheSymbolTable) {
+    setSymbolTableContext(&SymbolTable::instance());
+    P_registerDefineCompleteHook([] { seen().push_back("complete"); });
+    readDefineRecord(line({.name = "x", .kind = "DC"}));
+    readDefineRecord(line({.name = "A<int>", .kind = "DX", .line = 2}));
+    ASSERT_EQ(SymbolTable::instance().symbols().size(), 2u);
+    EXPECT_EQ(templateDefines().size(), 2u);
+    EXPECT_TRUE(seen().empty());
+}
+
+// Reads a second DEFINE line from inside the callback of the first.
+void readingCallback(P_Symbol*, P_Define* define) {
+    seen().push_back("reading " + describe(define));
+    if (seen().size() == 1) {
+        readDefineRecord(line({.name = "A<int>", .kind = "DX", .line = 2}));
+    }
+}
+
+TEST(DefineReaderListeners, CallbackMayReadAnotherLine) {
+    setSymbolTableContext(&SymbolTable::instance());
+    P_registerNewSymbolCallback(readingCallback);
+    P_registerSkippedDefineHook(skipped);
+    readDefineRecord(line({.name = "B<int>", .kind = "DX"}));
+    readDefineRecord(line({.name = "x", .kind = "DC", .line = 3}));
+    EXPECT_EQ(seen(), (std::vector<std::string>{"reading B<int>@1 k21", "reading A<int>@2 k21",
+                                                "skipped A<int>@2 k20", "skipped B<int>@1 k20",
+                                                "reading x@3 k01"}));
+}
+
+TEST(DefineReaderListeners, MissingSymbolTableContextIsAnInternalFault) {
+    P_registerNewSymbolCallback(tell<kNew>);
+    EXPECT_DEATH(readDefineRecord(line({.name = "x", .kind = "DC"})),
+                 "Assertion at DefineRecord:[0-9]+: Assertion 'data != 0 && \"Symbol table "
+                 "context not set.\"' failed.");
+}
+
+// The symbol table turns the enumeration's kind 0x10 into 3, which moves it
+// before the DS define of the same place in the template-define order.
+TEST(DefineReaderListeners, KindCorrectionsKeepTemplateDefinesOrdered) {
+    setSymbolTableContext(&SymbolTable::instance());
+    P_registerNewSymbolCallback(tell<kNew>);
+    readDefineRecord(line({.name = "V<int>", .kind = "DS", .line = 4, .type = "{e:E}"}));
+    readDefineRecord(
+        line({.name = "E<int>", .kind = "DI", .space = "-C", .line = 4, .type = "{e:E}"}));
+    ASSERT_EQ(seen(), (std::vector<std::string>{"new V<int>@4 k08", "new E<int>@4 k03"}));
+    const P_DefineSet& defines = templateDefines();
+    ASSERT_EQ(defines.size(), 2u);
+    EXPECT_EQ(describe(defines.begin()->pointer()), "E<int>@4 k03");
+    EXPECT_EQ(describe(std::next(defines.begin())->pointer()), "V<int>@4 k08");
+    for (const U_RefPtr<P_Define>& def : defines) {
+        EXPECT_NE(defines.find(def), defines.end()) << describe(def.pointer());
+    }
+}
+
+}  // namespace
