@@ -1,0 +1,5 @@
+#include "anlsrslt/postanalysis.h"
+
+void* P_passThrough(void* handle) {
+    return handle;
+}
