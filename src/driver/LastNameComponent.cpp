@@ -1,0 +1,102 @@
+#include "driver/LastNameComponent.h"
+
+#include <cstddef>
+
+#include "util/U_QualifiedNameEncoding.h"
+
+namespace {
+
+using namespace U_QualifiedNameMarker;
+
+constexpr std::size_t npos = std::string_view::npos;
+
+// Where the last component starts: after the last ':' outside template
+// arguments, parameters and braces; 0 when there is none.
+std::size_t componentStart(std::string_view name) {
+    bool inTemplate = false;
+    bool inParameters = false;
+    bool inBraces = false;
+    for (std::size_t position = name.size(); position-- > 0;) {
+        switch (name[position]) {
+            case kTemplateOpen:
+            case kTemplateClose:
+                inTemplate = !inTemplate;
+                break;
+            case kParametersOpen:
+            case kParametersClose:
+                inParameters = !inParameters;
+                break;
+            case '{':
+            case '}':
+                inBraces = !inBraces;
+                break;
+            case ':':
+                if (!inTemplate && !inParameters && !inBraces) {
+                    return position + 1;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return 0;
+}
+
+// The end of a component at a '@' that is not its first byte: after the '@',
+// or after the '=' that follows it.
+std::size_t endAfterAt(std::string_view name, std::size_t at) {
+    return at + 1 < name.size() && name[at + 1] == '=' ? at + 2 : at + 1;
+}
+
+}  // namespace
+
+std::string lastNameComponent(std::string_view name) {
+    const std::size_t start = componentStart(name);
+    std::size_t position = start;
+    while (position < name.size()) {
+        switch (name[position]) {
+            case kTemplateOpen: {
+                std::size_t close = name.find(kTemplateClose, position + 1);
+                return std::string(
+                    name.substr(start, (close == npos ? position : close + 1) - start));
+            }
+            case kTemplateClose:
+                return std::string(name.substr(start, position + 1 - start));
+            case kParametersOpen:
+                return std::string(name.substr(start, position - start));
+            case '@':
+                if (position != start) {
+                    if (position + 1 < name.size() && name[position + 1] == kTemplateOpen) {
+                        std::size_t close = name.find(kTemplateClose, position + 2);
+                        position = close == npos ? position + 1 : close + 1;
+                        continue;
+                    }
+                    return std::string(name.substr(start, endAfterAt(name, position) - start));
+                }
+                break;
+            default:
+                break;
+        }
+        ++position;
+    }
+    return std::string(name.substr(start));
+}
+
+std::string lastNameComponentWithoutArgs(std::string_view name) {
+    const std::size_t start = componentStart(name);
+    for (std::size_t position = start; position < name.size(); ++position) {
+        switch (name[position]) {
+            case kTemplateOpen:
+            case kParametersOpen:
+                return std::string(name.substr(start, position - start));
+            case '@':
+                if (position != start) {
+                    return std::string(name.substr(start, endAfterAt(name, position) - start));
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return std::string(name.substr(start));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The last component of a name marked by tokenizeQualifiedName.
+//
+// The component starts after the last ':' that lies outside a template
+// argument list, a parameter list and braces: a backward scan from the end
+// toggles (does not count) one flag at each 0x8C or 0x8D, one at each 0x8E or
+// 0x8F and one at each '{' or '}', and takes the first ':' met with all three
+// off. Without such a ':' the component starts at the beginning of the name.
+// Both functions return a copy of the component's bytes, empty when it is.
+
+// The last component with its template argument list. Scanning forward from
+// its start, the component ends
+//   - at a 0x8C: right after the next 0x8D, or right before the 0x8C when no
+//     0x8D follows;
+//   - right after a 0x8D, right before a 0x8E;
+//   - at a '@' that is not its first byte: when a 0x8C follows the '@', the
+//     scan goes on past the next 0x8D (at the 0x8C when none follows);
+//     otherwise right after the '@', or after the '=' that follows it;
+//   - at the end of the name.
+// 'ns::f<int>()' (marked) gives 'f<int>' (marked); 'a::op@=x' gives 'op@='.
+std::string lastNameComponent(std::string_view name);
+
+// The last component without its template argument list: it ends right
+// before the first 0x8C or 0x8E, or right after a '@' that is not its first
+// byte (after the '=' that follows that '@'), or at the end of the name.
+std::string lastNameComponentWithoutArgs(std::string_view name);
