@@ -1,0 +1,149 @@
+#include "driver/EntityRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver/DriverModelSupport.h"
+
+namespace {
+
+U_RefPtr<P_Define> function(const char* name, std::uint8_t kind, std::uint32_t line = 1) {
+    return makeDefine({name, "/src/a.cpp", line, kind, P_DefineSpace::kFunction});
+}
+
+U_RefPtr<P_Define> variable(const char* name, std::uint8_t kind = P_DefineKind::kC) {
+    return makeDefine({name, "/src/a.cpp", 1, kind, P_DefineSpace::kV});
+}
+
+std::vector<std::string> registryNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : entityRegistry()) {
+        names.push_back(entityKindLetter(entry.second.kind()) + " " + entry.second.name() + " #" +
+                        std::to_string(entry.second.id()));
+    }
+    return names;
+}
+
+TEST(EntityRegistry, NumbersEntitiesFromOneInCreationOrder) {
+    Entity* zeta = findOrCreateEntity(nullptr, nullptr, "zeta", EntityKinds::kFunction);
+    Entity* alpha = findOrCreateEntity(nullptr, nullptr, "alpha", EntityKinds::kData);
+    Entity* beta = findOrCreateEntity(nullptr, nullptr, "beta", EntityKinds::kFunction);
+    EXPECT_EQ(zeta->id(), 1);
+    EXPECT_EQ(alpha->id(), 2);
+    EXPECT_EQ(beta->id(), 3);
+    // The registry walks by kind, then name; the ids keep creation order.
+    EXPECT_EQ(registryNames(), (std::vector<std::string>{"d alpha #2", "f beta #3", "f zeta #1"}));
+    EXPECT_EQ(takeNextEntityId(), 4u);
+}
+
+TEST(EntityRegistry, HoldsOneEntityPerKindAndName) {
+    Entity* function = findOrCreateEntity(nullptr, nullptr, "Point", EntityKinds::kFunction);
+    Entity* type = findOrCreateEntity(nullptr, nullptr, "Point", EntityKinds::kType);
+    EXPECT_NE(function, type);
+    EXPECT_NE(function->id(), type->id());
+    EXPECT_EQ(findOrCreateEntity(nullptr, nullptr, "Point", EntityKinds::kType), type);
+    EXPECT_EQ(findEntity(nullptr, nullptr, "Point", EntityKinds::kFunction), function);
+    EXPECT_EQ(findEntity(nullptr, nullptr, "Point", EntityKinds::kData), nullptr);
+    EXPECT_EQ(entityRegistry().size(), 2u);
+    EXPECT_EQ(takeNextEntityId(), 3u);  // the repeated lookup took no id
+
+    Entity other;
+    other.setKind(EntityKinds::kType);
+    other.setName("Point");
+    other.setId(99);
+    EXPECT_EQ(insertEntity(other), type);
+    EXPECT_EQ(type->id(), 2);
+}
+
+TEST(EntityRegistry, NamesEntitiesByTheirPrintableNameWithScopes) {
+    struct Case {
+        U_RefPtr<P_Define> define;
+        const char* name;
+        EntityKind kind;
+    };
+    const Case cases[] = {
+        // A function's first parameter is blanked, then every blank removed.
+        {function("ns::Outer::area(int,char)", P_DefineKind::kDefinition), "ns::Outer::area(,char)",
+         EntityKinds::kFunction},
+        {function("ns::f(int)", P_DefineKind::kC), "ns::f()", EntityKinds::kFunction},
+        {variable("ns::List<int, long>::count"), "ns::List<int,long>::count", EntityKinds::kData},
+        {makeDefine(
+             {"ns::Shape", "/src/a.cpp", 3, P_DefineKind::kC, P_DefineSpace::kTag, "{c:Shape}"}),
+         "ns::Shape", EntityKinds::kType},
+    };
+    std::int32_t id = 0;
+    for (const Case& c : cases) {
+        Entity* entity = findOrCreateEntityForDefine(nullptr, c.define.pointer());
+        ASSERT_NE(entity, nullptr) << c.name;
+        EXPECT_EQ(entity->name(), c.name);
+        EXPECT_EQ(entity->kind(), c.kind) << c.name;
+        EXPECT_EQ(entity->id(), ++id) << c.name;
+        EXPECT_EQ(findEntityForDefine(nullptr, c.define.pointer()), entity) << c.name;
+    }
+}
+
+TEST(EntityRegistry, NamesDifferingOnlyInBlanksAreOneEntity) {
+    U_RefPtr<P_Define> spaced = variable("ns::List<int, long>::count");
+    U_RefPtr<P_Define> tight = variable("ns::List<int,long>::count");
+    EXPECT_EQ(findOrCreateEntityForDefine(nullptr, spaced.pointer()),
+              findOrCreateEntityForDefine(nullptr, tight.pointer()));
+    EXPECT_EQ(entityRegistry().size(), 1u);
+}
+
+TEST(EntityRegistry, NewEntityTakesItsDefines) {
+    U_RefPtr<P_Define> declaration = function("f(int)", P_DefineKind::kC);
+    U_RefPtr<P_Define> definition = function("g(int)", P_DefineKind::kDefinition);
+    U_RefPtr<P_Symbol> symbol = makeSymbol({declaration});
+    Entity* declared = findOrCreateEntity(symbol.pointer(), declaration.pointer(), "f", 3);
+    EXPECT_EQ(declared->owner(), symbol.pointer());
+    EXPECT_EQ(declared->kindCDefine(), declaration.pointer());
+    EXPECT_EQ(declared->definition(), nullptr);
+    Entity* defined = findOrCreateEntity(nullptr, definition.pointer(), "g", 3);
+    EXPECT_EQ(defined->kindCDefine(), definition.pointer());
+    EXPECT_EQ(defined->definition(), definition.pointer());
+}
+
+TEST(EntityRegistry, DefinesThatMakeNoEntity) {
+    U_RefPtr<P_Define> typedefDefine =
+        makeDefine({"T", "/src/a.c", 1, P_DefineKind::kC, P_DefineSpace::kT});
+    EXPECT_EQ(findOrCreateEntityForDefine(nullptr, typedefDefine.pointer()), nullptr);
+    EXPECT_EQ(findOrCreateEntityForDefine(nullptr, nullptr), nullptr);
+    U_RefPtr<P_Symbol> symbol = makeSymbol({typedefDefine});
+    EXPECT_EQ(findOrCreateEntityForSymbol(symbol.pointer()), nullptr);
+    EXPECT_EQ(findOrCreateEntityForSymbol(nullptr), nullptr);
+    EXPECT_EQ(findEntityForSymbol(nullptr), nullptr);
+    EXPECT_TRUE(entityRegistry().empty());
+}
+
+TEST(EntityRegistry, SymbolEntityIsNamedAfterItsKindCDefine) {
+    U_RefPtr<P_Define> declaration = function("area(int)", P_DefineKind::kC, 1);
+    U_RefPtr<P_Define> definition = function("area(long)", P_DefineKind::kDefinition, 9);
+    U_RefPtr<P_Symbol> symbol = makeSymbol({declaration, definition});
+
+    EXPECT_EQ(findEntityForSymbol(symbol.pointer()), nullptr);  // never creates
+    Entity* entity = findOrCreateEntityForSymbol(symbol.pointer());
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(entity->name(), "area()");
+    EXPECT_EQ(entity->id(), 1);
+    EXPECT_EQ(entity->kindCDefine(), declaration.pointer());
+    EXPECT_EQ(entity->definition(), definition.pointer());
+    EXPECT_EQ(entity->owner(), symbol.pointer());
+    EXPECT_EQ(findOrCreateEntityForSymbol(symbol.pointer()), entity);
+    EXPECT_EQ(entityRegistry().size(), 1u);
+    // The lookup goes by the definition first, whose name is the same here.
+    EXPECT_EQ(findEntityForSymbol(symbol.pointer()), entity);
+}
+
+TEST(EntityRegistry, SymbolWithoutKindCDefineUsesItsDefinition) {
+    U_RefPtr<P_Define> definition = function("run(int)", P_DefineKind::kDefinition, 4);
+    U_RefPtr<P_Symbol> symbol = makeSymbol({definition});
+    Entity* entity = findOrCreateEntityForSymbol(symbol.pointer());
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(entity->definition(), definition.pointer());
+    EXPECT_EQ(entity->kindCDefine(), definition.pointer());
+    EXPECT_EQ(findEntityForSymbol(symbol.pointer()), entity);
+}
+
+}  // namespace
