@@ -8,6 +8,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "PostAnalysisModel.h"
 #include "app/QL_FatalSignals.h"
@@ -106,6 +107,170 @@ const NullHandleCase kNullHandleCases[] = {
 INSTANTIATE_TEST_SUITE_P(PostAnalysis, NullHandleTest, ::testing::ValuesIn(kNullHandleCases),
                          [](const ::testing::TestParamInfo<NullHandleCase>& info) {
                              return std::string(info.param.entry);
+                         });
+
+// Every handle accessor of the interface, unit by unit: each one checks its
+// handle before it reads it, with its unit's text. (P_isSameDefineLocation
+// compares two defines that the symbols hand it and checks neither.)
+struct AccessorEntry {
+    const char* entry;
+    void (*call)();
+};
+
+struct UnitCase {
+    const char* unit;
+    const char* report;  // the assertion text, as a pattern
+    std::vector<AccessorEntry> entries;
+};
+
+void PrintTo(const UnitCase& unitCase, std::ostream* out) {
+    *out << unitCase.unit;
+}
+
+#define NULL_ACCESSOR(function)              \
+    {                                        \
+#function, [] { function(nullptr); } \
+    }
+
+const UnitCase kUnitCases[] = {
+    {"DefineRecord",
+     "0 != def && \"Dont dereference 0.\"",
+     {
+         NULL_ACCESSOR(P_getDefineFile),
+         NULL_ACCESSOR(P_getDefineLine),
+         NULL_ACCESSOR(P_getDefineNameWithoutTemplateArgs),
+         NULL_ACCESSOR(P_getDefineName),
+         NULL_ACCESSOR(P_getDefineScope),
+         NULL_ACCESSOR(P_getDefineTemplateArgs),
+         NULL_ACCESSOR(P_getDefineParameters),
+         NULL_ACCESSOR(P_getDefineType),
+         NULL_ACCESSOR(P_getDefineShortName),
+         NULL_ACCESSOR(P_getDefineNameBlanked),
+         NULL_ACCESSOR(P_getDefineShortNameBlanked),
+         NULL_ACCESSOR(P_getDefineLastComponent),
+         NULL_ACCESSOR(P_getDefineUnqualifiedName),
+         NULL_ACCESSOR(P_isDefineTemplate),
+         NULL_ACCESSOR(P_isDefineFlagI),
+         NULL_ACCESSOR(P_isDefineKindC),
+         NULL_ACCESSOR(P_isDefinition),
+         NULL_ACCESSOR(P_isDefineKindI),
+         NULL_ACCESSOR(P_isDefineKindSOrP),
+         NULL_ACCESSOR(P_hasDefineAttributeU),
+         NULL_ACCESSOR(P_isDefineKindP),
+         NULL_ACCESSOR(P_isDefineKindX),
+         NULL_ACCESSOR(P_isDefineConstructorName),
+         NULL_ACCESSOR(P_isDefineConstructorWithArguments),
+         NULL_ACCESSOR(P_isDefineEqualsAtName),
+         NULL_ACCESSOR(P_hasExternalLinkage),
+         NULL_ACCESSOR(P_hasInternalLinkage),
+         NULL_ACCESSOR(P_isClassOrStruct),
+         NULL_ACCESSOR(P_isStruct),
+         NULL_ACCESSOR(P_isUnion),
+         NULL_ACCESSOR(P_isDefineSpaceE),
+         NULL_ACCESSOR(P_isFunction),
+         NULL_ACCESSOR(P_isDefineSpaceM),
+         NULL_ACCESSOR(P_isDefineSpaceLB),
+         NULL_ACCESSOR(P_isDefineSpaceBOrCategoryC),
+         NULL_ACCESSOR(P_isTag),
+         NULL_ACCESSOR(P_isDefineSpaceT),
+         NULL_ACCESSOR(P_isDefineSpaceVOrB),
+         NULL_ACCESSOR(P_isDefineCategoryB),
+         NULL_ACCESSOR(P_isDefineCategoryC),
+         NULL_ACCESSOR(P_isDefineCategoryOther),
+         NULL_ACCESSOR(P_isDefineCategoryS),
+         NULL_ACCESSOR(P_isDefineCategoryP),
+         NULL_ACCESSOR(P_isDefineCategoryT),
+         NULL_ACCESSOR(P_hasDefineAttributeS),
+         NULL_ACCESSOR(P_hasDefineAttributeA),
+         NULL_ACCESSOR(P_hasDefineAttributeF),
+         NULL_ACCESSOR(P_hasDefineAttributeI),
+         NULL_ACCESSOR(P_hasDefineAttributeO),
+         NULL_ACCESSOR(P_hasDefineAttributeD),
+         NULL_ACCESSOR(P_hasDefineAttributeP),
+         NULL_ACCESSOR(P_hasDefineAttributeROrCategoryP),
+         NULL_ACCESSOR(P_hasDefineAttributeV),
+         NULL_ACCESSOR(P_hasDefineAttribute1),
+         NULL_ACCESSOR(P_hasDefineAttribute2),
+         NULL_ACCESSOR(P_hasDefineAttribute3),
+         NULL_ACCESSOR(P_hasDefineAttribute5),
+         NULL_ACCESSOR(P_hasDefineAttribute7),
+         NULL_ACCESSOR(P_hasDefineAttributeG),
+         NULL_ACCESSOR(P_hasDefineAttributeT),
+         NULL_ACCESSOR(P_isDefineTypeNbOrUb),
+         NULL_ACCESSOR(P_isMainFunction),
+     }},
+    {"P_Symbol",
+     "0 != han && \"Dont dereference 0.\"",
+     {
+         NULL_ACCESSOR(P_getSymbolDefine),
+         NULL_ACCESSOR(P_getSymbolDefines),
+         NULL_ACCESSOR(getFirstSymbolDefine),
+     }},
+    {"P_Symbol",
+     "0 != han && def.isSet \\(\\) && \"Dont dereference 0.\"",
+     {
+         {"P_hasRedeclarations", [] { P_hasRedeclarations(nullptr, U_RefPtr<P_Define>()); }},
+         {"P_getRedeclarations", [] { P_getRedeclarations(nullptr, U_RefPtr<P_Define>()); }},
+         {"getFirstRedeclaration", [] { getFirstRedeclaration(nullptr, nullptr); }},
+     }},
+    {"RelationInclude",
+     "0 != rel && \"Dont dereference 0.\"",
+     {
+         NULL_ACCESSOR(P_getIncludeLine),
+         NULL_ACCESSOR(P_getIncludingFile),
+         NULL_ACCESSOR(P_getIncludedFile),
+     }},
+    {"RelationRecord",
+     "0 != rel && \"Dont dereference 0.\"",
+     {
+         NULL_ACCESSOR(P_isRelationFlagV),
+         NULL_ACCESSOR(P_isRelationFlagR),
+         NULL_ACCESSOR(P_isRelationFlagW),
+         NULL_ACCESSOR(P_getRelationLine),
+         NULL_ACCESSOR(P_getRelationObject),
+         NULL_ACCESSOR(P_getRelationObjectSymbol),
+         NULL_ACCESSOR(P_getRelationSubject),
+         NULL_ACCESSOR(P_getRelationSubjectSymbol),
+     }},
+    {"ExternVarRecord",
+     "0 != han && \"Dont dereference 0.\"",
+     {
+         NULL_ACCESSOR(P_getExternVarNumber),
+         NULL_ACCESSOR(P_getExternVarFirstName),
+         NULL_ACCESSOR(P_getExternVarFirstSymbol),
+         NULL_ACCESSOR(P_getExternVarSecondName),
+         NULL_ACCESSOR(P_getExternVarSecondSymbol),
+     }},
+    {"SourceFileReader",
+     "0 != src && \"Dont dereference 0.\"",
+     {
+         NULL_ACCESSOR(P_getSourceName),
+         NULL_ACCESSOR(P_isCrossModuleAnalysisSource),
+     }},
+    {"ScopeEnclSymbol",
+     "0 != scope && \"Scope is unset\"",
+     {
+         NULL_ACCESSOR(P_getScopeEnclosingSymbol),
+     }},
+};
+
+#undef NULL_ACCESSOR
+
+class UnitNullHandleTest : public ::testing::TestWithParam<UnitCase> {};
+
+TEST_P(UnitNullHandleTest, EveryAccessorChecksItsHandleWithTheUnitsText) {
+    const UnitCase& unitCase = GetParam();
+    const std::string report = std::string("^Assertion at ") + unitCase.unit +
+                               ":[0-9]+: Assertion '" + unitCase.report + "' failed.";
+    for (const AccessorEntry& accessor : unitCase.entries) {
+        SCOPED_TRACE(accessor.entry);
+        EXPECT_DEATH(accessor.call(), report);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PostAnalysis, UnitNullHandleTest, ::testing::ValuesIn(kUnitCases),
+                         [](const ::testing::TestParamInfo<UnitCase>& info) {
+                             return std::string(info.param.unit) + "_" + std::to_string(info.index);
                          });
 
 }  // namespace

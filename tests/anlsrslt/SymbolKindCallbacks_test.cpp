@@ -115,6 +115,38 @@ TEST(SymbolKindCallbacksTest, RegistrationEnablesTheDefineReaderThroughTheHook) 
         << "no class callback: class symbols are passed over";
 }
 
+// A name with external linkage that several record files declare is one
+// symbol and so one call; a name with internal linkage is a symbol per file.
+TEST(SymbolKindCallbacksTest, EachSymbolIsVisitedOnceWhateverTheNumberOfItsDefines) {
+    P_registerClassSymbolCallback(dataA, classOne);
+    P_registerFunctionSymbolCallback(dataF, functionOne);
+    readDefineRecordFile({
+        {.name = "C", .line = 1, .space = "TG", .type = "{c:C}", .linkage = 'X'},
+        {.name = "f()", .line = 2, .space = "VF", .linkage = 'X'},
+        {.name = "g()", .line = 3, .space = "VF"},
+    });
+    readDefineRecordFile({
+        {.name = "C",
+         .line = 11,
+         .kind = "DD",
+         .space = "TG",
+         .type = "{c:C}",
+         .linkage = 'X',
+         .file = "/src/b.cpp"},
+        {.name = "f()",
+         .line = 12,
+         .kind = "DD",
+         .space = "VF",
+         .linkage = 'X',
+         .file = "/src/b.cpp"},
+        {.name = "f()", .line = 13, .space = "VF", .linkage = 'X', .file = "/src/b.cpp"},
+        {.name = "g()", .line = 14, .space = "VF", .file = "/src/b.cpp"},
+    });
+    runEndOfAnalysis();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"class1 A C:11", "function F f():12",
+                                                 "function F g():3", "function F g():14"}));
+}
+
 // Registers further callbacks of both kinds on its first call, enough of them
 // that the lists must grow while they are being walked.
 void registeringClassCallback(P_Define* define, void* userData) {
