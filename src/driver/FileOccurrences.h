@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <map>
+#include <set>
+#include <utility>
+
+class Entity;
+class P_Define;
+class P_Symbol;
+
+// Where the entities of the Trellan data occur: under the path key of a file
+// (filePathKey of its true-case path) or under "../.." for an occurrence
+// without file, the pairs (entity, define) whose entity lines that file's
+// block of the section Entities holds.
+
+// One occurrence: the entity and the define of its declaration or
+// definition (never null once registered).
+using Occurrence = std::pair<Entity*, P_Define*>;
+
+// The order of the occurrences inside one file block: by entity id, then by
+// the define's line, then by the order in which the defines were created
+// (their creation serial, standing in for address order). One entity's
+// declaration and definition may share a line: both are kept.
+struct OccurrenceLess {
+    bool operator()(const Occurrence& a, const Occurrence& b) const;
+};
+using OccurrenceSet = std::set<Occurrence, OccurrenceLess>;
+
+// The occurrences by path key (a process-wide map, created on first use,
+// destroyed at exit; it only grows). Keys are ordered by QString's order,
+// which for these keys is the byte order of the paths; the section Entities
+// walks them in its own order (trellanPathLess).
+using FileOccurrenceMap = std::map<QString, OccurrenceSet>;
+FileOccurrenceMap& fileOccurrences();
+
+// The entity of symbol, created with its occurrences when new. When an entity
+// exists for the symbol already (findEntityForSymbol), it is returned as it
+// is: occurrences are registered only by the call that creates the entity.
+// Otherwise findOrCreateEntityForSymbol makes it (null when the symbol makes
+// no entity) and, when it has a define, registers
+//   - its declaration (the kind-C define), when set, and
+//   - its definition, when set,
+// each under the path key of its define's file, or, when noFile is true or
+// the define is of kind S (S or P, but neither P nor X), under "../..": the
+// entity's file path (declaration) or definition path (definition) is then
+// set to "../.." and the entity joins noFileEntities. Throws std::bad_alloc.
+Entity* entityForSymbol(P_Symbol* symbol, bool noFile);
+
+// The same for one define: findEntityForDefine and
+// findOrCreateEntityForDefine without a symbol; an entity made this way has
+// the define as its kind-C define (and as its definition when it is one).
+// Throws std::bad_alloc.
+Entity* entityForDefine(P_Define* define, bool noFile);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "driver/TrellanDataFormat.h"
+
+class Entity;
+class P_Define;
+
+// The relation lines of the section Entities and the entities that have an
+// occurrence without file. None of these functions writes to the output: each
+// adds finished lines to a TrellanLineSet that its caller writes afterwards,
+// so equal lines are written once and in text order.
+
+// Orders entities by id, standing in for the order of their addresses; null
+// first.
+struct EntityIdLess {
+    bool operator()(const Entity* a, const Entity* b) const;
+};
+
+// One target of a relation: the entity the line refers to and the line
+// number. Ordered by the entity's id, then by the line.
+using RelationTarget = std::pair<const Entity*, std::uint32_t>;
+struct RelationTargetLess {
+    bool operator()(const RelationTarget& a, const RelationTarget& b) const;
+};
+using RelationTargets = std::set<RelationTarget, RelationTargetLess>;
+
+// One relation table per relation letter: the key entity (on whose entity
+// lines the relation lines are written) to its targets.
+using RelationTable = std::map<const Entity*, RelationTargets, EntityIdLess>;
+
+// Adds (target, line) under key.
+void addRelation(RelationTable& table, const Entity* key, const Entity* target, std::uint32_t line);
+
+// The file id of each listed path key (filePathKey); "../.." has 0.
+using FileIdMap = std::map<QString, int>;
+
+// The lines of one relation letter for the entity line of key with define d:
+// for each target of key in table whose define (entityDefine) is set, when d
+// is set and the target's file has an id: tab, "fileId:targetId", tab,
+// letter, tab, line. The target's file is its definition file when its define
+// is a definition, else its declaration file. Nothing when table has no
+// targets under key.
+void writeRelationLines(P_Define* d, const Entity* key, const FileIdMap& fileIds,
+                        std::string_view letter, const RelationTable& table, TrellanLineSet& lines);
+
+// The line from a definition to its own declaration: when table has an entry
+// under key (its targets are not read), d is set and key's kind-C define is
+// set and of kind C, and key's declaration file has an id: tab,
+// "fileId:keyId", tab, letter, tab, the declaration's line (entityLine).
+void writeDeclarationLine(P_Define* d, const Entity* key, const FileIdMap& fileIds,
+                          std::string_view letter, const RelationTable& table,
+                          TrellanLineSet& lines);
+
+// The entities that have an occurrence without file (a process-wide set,
+// created on first use, destroyed at exit; it only grows). Filled by
+// entityForSymbol and entityForDefine (FileOccurrences.h).
+using EntitySet = std::set<Entity*, EntityIdLess>;
+EntitySet& noFileEntities();
+
+// One line per entity of noFileEntities whose define is set: tab,
+// "0:entityId", tab, letter, tab, "0". The writer adds them, with the letter
+// "e", to the block of the primary input file.
+void primaryFileEntityLines(std::string_view letter, TrellanLineSet& lines);

@@ -1,0 +1,187 @@
+#include "driver/TrellanDataFormat.h"
+
+#include <QByteArray>
+#include <cstring>
+
+#include "anlsrslt/MetricLookup.h"
+#include "anlsrslt/P_DefineDerivedNames.h"
+#include "anlsrslt/P_DefineQueries.h"
+#include "driver/Entity.h"
+#include "driver/FilePathKey.h"
+#include "driver/LastNameComponent.h"
+#include "driver/TokenizedNameText.h"
+#include "util/U_QualifiedNameParts.h"
+
+namespace {
+
+constexpr char kTab = '\t';
+constexpr char kCloseParameters = '\x8F';
+constexpr char kOpenParameters = '\x8E';
+
+// The decimal text of an unsigned or signed number, without fill.
+template <class Number>
+std::string decimal(Number value) {
+    return std::to_string(value);
+}
+
+bool beginsWith(const char* text, char first) {
+    return text != nullptr && text[0] == first;
+}
+
+// The flag "d" or "n": a function that is not of kind I whose printable name
+// is longer than 16 bytes and holds marker.
+bool isSpecialMember(P_Define* define, const char* marker) {
+    if (!P_isFunction(define) || P_isDefineKindI(define)) {
+        return false;
+    }
+    const char* name = P_getNormalisedName(P_getDefineName(define));
+    return name != nullptr && std::strlen(name) > 16 && std::strstr(name, marker) != nullptr;
+}
+
+std::string withoutBlanks(std::string text) {
+    std::erase(text, ' ');
+    return text;
+}
+
+// A name text as the Names rows write it: blanks removed, marker bytes turned
+// back into their characters, UTF-8.
+std::string namesText(std::string text) {
+    return tokenizedNameToQString(withoutBlanks(std::move(text))).toUtf8().toStdString();
+}
+
+// The parameter list of a short name whose first parameter is blanked: from
+// its last 0x8E to its end when it ends with 0x8F and holds 0x8E, else empty.
+std::string trailingParameterList(const std::string& shortName) {
+    if (shortName.empty() || shortName.back() != kCloseParameters) {
+        return std::string();
+    }
+    const std::size_t open = shortName.rfind(kOpenParameters);
+    return open == std::string::npos ? std::string() : shortName.substr(open);
+}
+
+}  // namespace
+
+void writeTrellanLine(std::ostream& out, std::string_view bytes) {
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out << std::endl;
+}
+
+void writeTrellanLines(std::ostream& out, const TrellanLineSet& lines) {
+    for (const QString& line : lines) {
+        const QByteArray bytes = line.toLatin1();
+        writeTrellanLine(out, std::string_view(bytes.constData(), bytes.size()));
+    }
+}
+
+void writeTrellanHeader(std::ostream& out, const QDate& date) {
+    writeTrellanLine(out, "ZEC data\t1.0");
+    writeTrellanLine(out, "project\twhatever");
+    writeTrellanLine(out, "compiler\twhatever");
+    writeTrellanLine(out, "os\twindows");
+    // The pattern's fields are numbers only, so no locale takes part.
+    writeTrellanLine(
+        out, "generated-at\t" + date.toString(QStringLiteral("MM/dd/yy")).toUtf8().toStdString());
+}
+
+std::string numFilesLine(std::size_t fileCount) {
+    return "numFiles\t" + decimal(fileCount);
+}
+
+void writeMetricsSection(std::ostream& out) {
+    writeTrellanLine(out, "Metrics");
+    writeTrellanLine(out, "cyclomatic complexity");
+    writeTrellanLine(out, "lines of code");
+    writeTrellanLine(out, "");
+}
+
+std::string fileRow(int fileId, std::string_view pathBytes) {
+    std::string row = decimal(fileId);
+    row += "\t0\t";
+    row += pathBytes;
+    return row;
+}
+
+std::string fileLine(int fileId) {
+    return decimal(fileId) + ":0\ti\t0";
+}
+
+QString includeLine(int includedFileId, std::uint32_t line) {
+    return QString::fromLatin1("\t%1:0\ti\t%2").arg(includedFileId).arg(line);
+}
+
+QString relationLine(int fileId, std::int32_t entityId, std::string_view letter,
+                     std::uint32_t line) {
+    return QString::fromLatin1("\t%1:%2\t%3\t%4")
+        .arg(fileId)
+        .arg(entityId)
+        .arg(QString::fromLatin1(letter.data(), static_cast<qsizetype>(letter.size())))
+        .arg(line);
+}
+
+std::string entityFlagLetters(const Entity& entity, P_Define* define) {
+    const char* type = P_getDefineType(define);
+    const bool definition = P_isDefinition(define);
+    std::string letters;
+    auto flag = [&letters](bool condition, char letter) {
+        if (condition) {
+            letters.push_back(letter);
+        }
+    };
+    flag(definition, 'h');
+    flag(P_hasDefineAttributeP(define), 'a');
+    flag(beginsWith(type, '='), 'c');
+    flag(beginsWith(type, '^'), 'z');
+    flag(P_hasDefineAttributeS(define), 'i');
+    flag(P_hasExternalLinkage(define), 'k');
+    flag(P_isClassOrStruct(define), 'l');
+    flag(P_isStruct(define), 's');
+    flag(P_isDefineTemplate(define), 't');
+    flag(P_isUnion(define), 'u');
+    flag(P_hasDefineAttributeV(define), 'v');
+    flag(P_isDefineSpaceT(define), 'y');
+    flag(P_hasDefineAttribute7(define) || P_hasDefineAttribute3(define), 'r');
+    flag(P_hasDefineAttribute2(define), 'p');
+    flag((definition ? entity.hasDefinitionPath() : entity.hasFilePath()) ||
+             (P_isDefineKindSOrP(define) && !P_isDefineKindP(define)),
+         'j');
+    flag(isSpecialMember(define, "@destructor("), 'd');
+    flag(isSpecialMember(define, "@constructor("), 'n');
+    return letters;
+}
+
+std::string entityOccurrenceLine(int fileId, const Entity& entity, P_Define* define) {
+    std::string line = decimal(fileId) + ":" + decimal(entity.id()) + kTab +
+                       entityKindLetter(entity.kind()) + entityFlagLetters(entity, define) + kTab +
+                       decimal(P_getDefineLine(define));
+    const char* name = P_getDefineName(define);
+    const char* complexity = getMetricStringByEncodedName(name, "STCYC");
+    const char* linesOfCode = getMetricStringByEncodedName(name, "STLOC");
+    if (complexity != nullptr && linesOfCode != nullptr) {
+        line += "\t+\t";
+        line += complexity;
+        line += kTab;
+        line += linesOfCode;
+    }
+    return line;
+}
+
+std::string namesRow(const Entity& entity, P_Define* define) {
+    const char* scope = P_getDefineScope(define);
+    const std::string scopeText = scope != nullptr ? blankFirstParameter(scope) : std::string();
+    const std::string nameText = blankFirstParameter(lastNameComponent(P_getDefineName(define)));
+    const std::string parameterText =
+        trailingParameterList(blankFirstParameter(P_getDefineShortName(define)));
+    const bool isClass = P_isClassOrStruct(define) || P_isStruct(define) || P_isUnion(define);
+    return decimal(entity.id()) + kTab + namesText(scopeText) + ' ' + namesText(nameText) + ' ' +
+           namesText(parameterText) + ' ' + (isClass ? "c" : "n");
+}
+
+bool trellanPathLess(const QString& a, const QString& b) {
+    const QString textA = QString::fromUtf8(filePathBytes(a));
+    const QString textB = QString::fromUtf8(filePathBytes(b));
+    const int order = QString::compare(textA, textB, Qt::CaseSensitive);
+    if (order != 0) {
+        return order < 0;
+    }
+    return a < b;
+}

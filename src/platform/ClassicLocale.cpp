@@ -1,0 +1,11 @@
+#include "platform/ClassicLocale.h"
+
+#include <clocale>
+
+namespace platform {
+
+void restoreClassicLocale() {
+    std::setlocale(LC_ALL, "C");
+}
+
+}  // namespace platform
