@@ -1,0 +1,3 @@
+/* Limits shared by the C sources. */
+#define LIMIT 10
+#define SCALE 2
