@@ -11,7 +11,6 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -593,10 +592,16 @@ TEST(TrelimpProgram, ExampleRunScriptPrintsBothHalves) {
     ASSERT_EQ(child.exitCode, 0) << child.standardError;
     EXPECT_EQ(child.standardError, "");
 
-    std::smatch firstFile;
-    ASSERT_TRUE(std::regex_search(child.standardOutput, firstFile,
-                                  std::regex("\n1\t0\t(/[^\n]*)/src/main\\.c\n")));
-    std::string output = replaceAll(child.standardOutput, firstFile[1].str(), "@ROOT@");
+    // The scratch folder is the directory part of the first Files row.
+    const std::string firstRow = "\n1\t0\t";
+    const std::string::size_type rowStart = child.standardOutput.find(firstRow);
+    ASSERT_NE(rowStart, std::string::npos);
+    const std::string::size_type pathStart = rowStart + firstRow.size();
+    const std::string::size_type pathEnd = child.standardOutput.find("/src/main.c\n", pathStart);
+    ASSERT_NE(pathEnd, std::string::npos);
+    const std::string root = child.standardOutput.substr(pathStart, pathEnd - pathStart);
+    ASSERT_EQ(root.find('\n'), std::string::npos);
+    std::string output = replaceAll(child.standardOutput, root, "@ROOT@");
     const std::string::size_type secondRun = output.find("\n== ");
     ASSERT_NE(secondRun, std::string::npos);
     output = maskGenerationDate(output.substr(0, secondRun), start, end) +
