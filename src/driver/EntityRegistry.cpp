@@ -1,20 +1,27 @@
 #include "driver/EntityRegistry.h"
 
+#include <utility>
+
 #include "anlsrslt/P_DefineDerivedNames.h"
 #include "anlsrslt/P_DefineQueries.h"
 #include "driver/SymbolDefineChoice.h"
 
 namespace {
 
-// A key for lookups that copies no name.
-struct EntityKeyView {
-    EntityKind kind;
-    std::string_view name;
-};
-
 std::uint32_t& entityIdCounter() {
     static std::uint32_t counter = 0;
     return counter;
+}
+
+// Stores entity in the registry at place, the position where its key belongs,
+// under a key that views the stored entity's name.
+Entity* storeEntity(EntityRegistry::const_iterator place, Entity entity) {
+    // A node made apart from the registry gets its key once the entity is in
+    // it; the node and so the name stay where they are when it moves in.
+    EntityRegistry single;
+    auto node = single.extract(single.emplace(EntityKey{}, std::move(entity)).first);
+    node.key() = EntityKey{node.mapped().kind(), node.mapped().name()};
+    return &entityRegistry().insert(place, std::move(node))->second;
 }
 
 }  // namespace
@@ -42,23 +49,28 @@ std::uint32_t takeNextEntityId() {
 Entity* findEntity(P_Symbol* /*symbol*/, P_Define* /*define*/, std::string_view name,
                    EntityKind kind) {
     EntityRegistry& registry = entityRegistry();
-    auto found = registry.find(EntityKeyView{kind, name});
+    auto found = registry.find(EntityKey{kind, name});
     return found == registry.end() ? nullptr : &found->second;
 }
 
 Entity* insertEntity(const Entity& entity) {
     EntityRegistry& registry = entityRegistry();
-    auto found = registry.find(EntityKeyView{entity.kind(), entity.name()});
-    if (found != registry.end()) {
-        return &found->second;
+    const EntityKey key{entity.kind(), entity.name()};
+    auto place = registry.lower_bound(key);
+    if (place != registry.end() && !EntityKeyLess()(key, place->first)) {
+        return &place->second;
     }
-    return &registry.emplace(EntityKey{entity.kind(), entity.name()}, entity).first->second;
+    return storeEntity(place, entity);
 }
 
 Entity* findOrCreateEntity(P_Symbol* symbol, P_Define* define, std::string_view name,
                            EntityKind kind) {
-    if (Entity* existing = findEntity(symbol, define, name, kind)) {
-        return existing;
+    EntityRegistry& registry = entityRegistry();
+    const EntityKey key{kind, name};
+    // One search finds the entity or the place of the new one.
+    auto place = registry.lower_bound(key);
+    if (place != registry.end() && !EntityKeyLess()(key, place->first)) {
+        return &place->second;
     }
     Entity entity;
     entity.setName(std::string(name));
@@ -72,17 +84,13 @@ Entity* findOrCreateEntity(P_Symbol* symbol, P_Define* define, std::string_view 
     }
     // The id is taken only once the entity is sure to be new.
     entity.setId(static_cast<std::int32_t>(takeNextEntityId()));
-    return insertEntity(entity);
+    return storeEntity(place, std::move(entity));
 }
 
 std::string entityNameOfDefine(P_Define* define) {
     const char* printable = P_getNormalisedName(P_getDefineNameBlanked(define));
-    std::string name;
-    for (const char* byte = printable; byte != nullptr && *byte != '\0'; ++byte) {
-        if (*byte != ' ') {
-            name.push_back(*byte);
-        }
-    }
+    std::string name = printable != nullptr ? printable : "";
+    std::erase(name, ' ');
     return name;
 }
 

@@ -14,10 +14,12 @@ class P_Symbol;
 // id of its own, 1, 2, 3 ... in order of creation, never reused.
 
 // The registry's key and its order: the kind compared as a signed integer,
-// then the name byte by byte as unsigned characters (names hold no NUL).
+// then the name byte by byte as unsigned characters (names hold no NUL). In
+// the registry the name views the stored entity's own name, which never
+// changes there, so each name is held once.
 struct EntityKey {
     EntityKind kind = EntityKinds::kNone;
-    std::string name;
+    std::string_view name;
 };
 struct EntityKeyLess {
     using is_transparent = void;
@@ -34,6 +36,9 @@ struct EntityKeyLess {
 // stays valid until exit; callers may change its non-key fields in place,
 // never its kind or name. Inserting while walking is allowed: std::map keeps
 // every iterator, and an entity inserted after the current one is reached.
+// Entities enter it only through insertEntity and findOrCreateEntity, which
+// make their keys; since a key views its own entity's name, the registry is
+// never copied.
 using EntityRegistry = std::map<EntityKey, Entity, EntityKeyLess>;
 EntityRegistry& entityRegistry();
 

@@ -18,37 +18,62 @@ bool isWithoutFile(P_Define* define, bool noFile) {
            (P_isDefineKindSOrP(define) && !P_isDefineKindP(define) && !P_isDefineKindX(define));
 }
 
+// The occurrences under the key of a path: trueCasePath texts and
+// kNoFilePath, whose texts stay unchanged at their addresses until exit. Since
+// fileOccurrences only grows, its sets are remembered by those addresses, so
+// that each path is made a key once.
+OccurrenceSet& occurrencesOfPath(const char* path) {
+    static std::unordered_map<const char*, OccurrenceSet*> byPath;
+    auto known = byPath.find(path);
+    if (known != byPath.end()) {
+        return *known->second;
+    }
+    OccurrenceSet& occurrences = fileOccurrences()[filePathKey(path)];
+    byPath.emplace(path, &occurrences);
+    return occurrences;
+}
+
 // Registers the declaration and the definition of a new entity under their
 // files (or "../..") and marks an entity with an occurrence without file.
 void registerOccurrences(Entity* entity, bool noFile) {
-    FileOccurrenceMap& occurrences = fileOccurrences();
     bool withoutFile = false;
     if (P_Define* declaration = entity->kindCDefine()) {
-        QString key;
+        const char* path = kNoFilePath;
         if (isWithoutFile(declaration, noFile)) {
-            key = filePathKey(kNoFilePath);
             entity->setFilePath(kNoFilePath);
             withoutFile = true;
         } else {
-            key = filePathKey(trueCasePath(P_getDefineFile(declaration)));
+            path = trueCasePath(P_getDefineFile(declaration));
         }
-        occurrences[key].insert(Occurrence(entity, declaration));
+        occurrencesOfPath(path).insert(Occurrence(entity, declaration));
     }
     if (entity->hasDefinition()) {
         P_Define* definition = entityDefine(*entity);
-        QString key;
+        const char* path = kNoFilePath;
         if (isWithoutFile(definition, noFile)) {
-            key = filePathKey(kNoFilePath);
             entity->setDefinitionPath(kNoFilePath);
             withoutFile = true;
         } else {
-            key = filePathKey(trueCasePath(P_getDefineFile(definition)));
+            path = trueCasePath(P_getDefineFile(definition));
         }
-        occurrences[key].insert(Occurrence(entity, definition));
+        occurrencesOfPath(path).insert(Occurrence(entity, definition));
     }
     if (withoutFile) {
         noFileEntities().insert(entity);
     }
+}
+
+// entityForSymbol for a symbol whose entity findEntityForSymbol did not find.
+Entity* createEntityForSymbol(P_Symbol* symbol, bool noFile) {
+    Entity* entity = findOrCreateEntityForSymbol(symbol);
+    if (entity == nullptr) {
+        return nullptr;
+    }
+    if (entity->kindCDefine() == nullptr && entityDefine(*entity) == nullptr) {
+        return entity;
+    }
+    registerOccurrences(entity, noFile);
+    return entity;
 }
 
 }  // namespace
@@ -77,15 +102,19 @@ Entity* entityForSymbol(P_Symbol* symbol, bool noFile) {
     if (Entity* existing = findEntityForSymbol(symbol)) {
         return existing;
     }
-    Entity* entity = findOrCreateEntityForSymbol(symbol);
-    if (entity == nullptr) {
-        return nullptr;
+    return createEntityForSymbol(symbol, noFile);
+}
+
+Entity* SymbolEntityMemory::entityForSymbol(P_Symbol* symbol, bool noFile) {
+    auto remembered = m_found.find(symbol);
+    if (remembered != m_found.end()) {
+        return remembered->second;
     }
-    if (entity->kindCDefine() == nullptr && entityDefine(*entity) == nullptr) {
-        return entity;
+    if (Entity* existing = findEntityForSymbol(symbol)) {
+        m_found.emplace(symbol, existing);
+        return existing;
     }
-    registerOccurrences(entity, noFile);
-    return entity;
+    return createEntityForSymbol(symbol, noFile);
 }
 
 Entity* entityForDefine(P_Define* define, bool noFile) {

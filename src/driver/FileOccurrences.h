@@ -3,6 +3,7 @@
 #include <QString>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 class Entity;
@@ -46,6 +47,27 @@ FileOccurrenceMap& fileOccurrences();
 // entity's file path (declaration) or definition path (definition) is then
 // set to "../.." and the entity joins noFileEntities. Throws std::bad_alloc.
 Entity* entityForSymbol(P_Symbol* symbol, bool noFile);
+
+// entityForSymbol with a memory, for a walk over a model that does not change
+// meanwhile (the gathering half of the writer). An entity that
+// findEntityForSymbol has found for a symbol is the one it will find for it
+// every time (the registry only grows and the symbol's defines stay), so it is
+// remembered, and the next call for that symbol costs one hash lookup instead
+// of choosing its defines and making its name again. A call that finds none
+// goes on as entityForSymbol does, and its symbol is asked again next time.
+// Not copyable; single-threaded.
+class SymbolEntityMemory {
+public:
+    SymbolEntityMemory() = default;
+    SymbolEntityMemory(const SymbolEntityMemory&) = delete;
+    SymbolEntityMemory& operator=(const SymbolEntityMemory&) = delete;
+
+    // What entityForSymbol(symbol, noFile) gives. Throws std::bad_alloc.
+    Entity* entityForSymbol(P_Symbol* symbol, bool noFile);
+
+private:
+    std::unordered_map<const P_Symbol*, Entity*> m_found;
+};
 
 // The same for one define: findEntityForDefine and
 // findOrCreateEntityForDefine without a symbol; an entity made this way has

@@ -52,6 +52,16 @@ void insertAll(std::set<std::string>& target, const std::vector<const char*>& co
     target.insert(codes.begin(), codes.end());
 }
 
+// Inserts define into owners. The callbacks come once per metric code with
+// the same define, symbol after symbol, so the define inserted last is
+// checked first and the end is given as the place to look.
+void insertOwner(MetricOwnerSet& owners, P_Define* define) {
+    if (!owners.empty() && *owners.rbegin() == define) {
+        return;
+    }
+    owners.insert(owners.end(), define);
+}
+
 }  // namespace
 
 bool isCppMetricProduct(unsigned productId) {
@@ -119,12 +129,12 @@ MetricOwnerSet& classMetricOwners() {
 
 void recordFunctionMetricOwner(P_Define* define, void* /*userData*/) {
     if (define != nullptr) {
-        functionMetricOwners().insert(define);
+        insertOwner(functionMetricOwners(), define);
     }
 }
 
 void recordClassMetricOwner(P_Define* define, void* /*userData*/) {
     if (define != nullptr) {
-        classMetricOwners().insert(define);
+        insertOwner(classMetricOwners(), define);
     }
 }

@@ -1,19 +1,16 @@
 #include "driver/RelationLines.h"
 
+#include <optional>
+#include <string>
+
 #include "anlsrslt/P_DefineQueries.h"
 #include "driver/Entity.h"
-#include "driver/FilePathKey.h"
+#include "driver/TrellanDataFormat.h"
 
 namespace {
 
 std::int32_t idOf(const Entity* entity) {
     return entity == nullptr ? 0 : entity->id();
-}
-
-// The file id of a path, or nothing when the path is not listed.
-const int* fileIdOf(const FileIdMap& fileIds, const char* path) {
-    auto found = fileIds.find(filePathKey(path));
-    return found == fileIds.end() ? nullptr : &found->second;
 }
 
 }  // namespace
@@ -24,35 +21,25 @@ bool EntityIdLess::operator()(const Entity* a, const Entity* b) const {
     return idOf(a) < idOf(b);
 }
 
-bool RelationTargetLess::operator()(const RelationTarget& a, const RelationTarget& b) const {
-    if (idOf(a.first) != idOf(b.first)) {
-        return idOf(a.first) < idOf(b.first);
-    }
-    return a.second < b.second;
-}
-
-void addRelation(RelationTable& table, const Entity* key, const Entity* target,
-                 std::uint32_t line) {
-    table[key].insert(RelationTarget(target, line));
-}
-
 void writeRelationLines(P_Define* d, const Entity* key, const FileIdMap& fileIds,
                         std::string_view letter, const RelationTable& table,
                         TrellanLineSet& lines) {
-    auto entry = table.find(key);
-    if (entry == table.end()) {
+    if (d == nullptr) {
         return;
     }
-    for (const RelationTarget& pair : entry->second) {
-        const Entity& target = *pair.first;
+    std::string line;
+    for (const RelationTable::Relation& relation : table.relationsOf(key)) {
+        const Entity& target = *relation.target;
         P_Define* targetDefine = entityDefine(target);
-        if (targetDefine == nullptr || d == nullptr) {
+        if (targetDefine == nullptr) {
             continue;
         }
         const char* path = P_isDefinition(targetDefine) ? entityDefinitionFilePath(target)
                                                         : entityFilePath(target);
-        if (const int* fileId = fileIdOf(fileIds, path)) {
-            lines.insert(relationLine(*fileId, target.id(), letter, pair.second));
+        if (const std::optional<int> fileId = fileIds.findPath(path)) {
+            line.clear();
+            appendRelationLine(line, *fileId, target.id(), letter, relation.line);
+            lines.insert(line);
         }
     }
 }
@@ -60,14 +47,14 @@ void writeRelationLines(P_Define* d, const Entity* key, const FileIdMap& fileIds
 void writeDeclarationLine(P_Define* d, const Entity* key, const FileIdMap& fileIds,
                           std::string_view letter, const RelationTable& table,
                           TrellanLineSet& lines) {
-    if (table.find(key) == table.end()) {
+    if (!table.contains(key)) {
         return;
     }
     P_Define* declaration = key->kindCDefine();
     if (declaration == nullptr || d == nullptr || !P_isDefineKindC(declaration)) {
         return;
     }
-    if (const int* fileId = fileIdOf(fileIds, entityFilePath(*key))) {
+    if (const std::optional<int> fileId = fileIds.findPath(entityFilePath(*key))) {
         lines.insert(relationLine(*fileId, key->id(), letter, entityLine(*key)));
     }
 }

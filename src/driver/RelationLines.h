@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
-#include <map>
 #include <set>
 #include <string_view>
-#include <utility>
 
-#include "driver/TrellanDataFormat.h"
+#include "driver/FileIdMap.h"
+#include "driver/RelationTable.h"
+#include "driver/TrellanLineSet.h"
 
 class Entity;
 class P_Define;
@@ -23,30 +22,12 @@ struct EntityIdLess {
     bool operator()(const Entity* a, const Entity* b) const;
 };
 
-// One target of a relation: the entity the line refers to and the line
-// number. Ordered by the entity's id, then by the line.
-using RelationTarget = std::pair<const Entity*, std::uint32_t>;
-struct RelationTargetLess {
-    bool operator()(const RelationTarget& a, const RelationTarget& b) const;
-};
-using RelationTargets = std::set<RelationTarget, RelationTargetLess>;
-
-// One relation table per relation letter: the key entity (on whose entity
-// lines the relation lines are written) to its targets.
-using RelationTable = std::map<const Entity*, RelationTargets, EntityIdLess>;
-
-// Adds (target, line) under key.
-void addRelation(RelationTable& table, const Entity* key, const Entity* target, std::uint32_t line);
-
-// The file id of each listed path key (filePathKey); "../.." has 0.
-using FileIdMap = std::map<QString, int>;
-
 // The lines of one relation letter for the entity line of key with define d:
 // for each target of key in table whose define (entityDefine) is set, when d
 // is set and the target's file has an id: tab, "fileId:targetId", tab,
 // letter, tab, line. The target's file is its definition file when its define
-// is a definition, else its declaration file. Nothing when table has no
-// targets under key.
+// is a definition, else its declaration file (the file ids looked up by
+// FileIdMap::findPath). Nothing when table has no targets under key.
 void writeRelationLines(P_Define* d, const Entity* key, const FileIdMap& fileIds,
                         std::string_view letter, const RelationTable& table, TrellanLineSet& lines);
 

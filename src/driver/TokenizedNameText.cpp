@@ -1,13 +1,48 @@
 #include "driver/TokenizedNameText.h"
 
+namespace {
+
+constexpr char kPunctuation[] = {'<', '>', '(', ')', ','};
+
+// The punctuation a byte stands for when it is one of the markers 0x8C to
+// 0x90, else nothing.
+char markedPunctuation(unsigned char byte) {
+    return static_cast<unsigned char>(byte - 0x8C) < 5u ? kPunctuation[byte - 0x8C] : '\0';
+}
+
+}  // namespace
+
 QString tokenizedNameToQString(std::string_view name) {
-    static constexpr char16_t kPlain[] = {u'<', u'>', u'(', u')', u','};
     QString text = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
     for (QChar& character : text) {
-        char16_t value = character.unicode();
-        if (static_cast<char16_t>(value - 0x8C) < 5u) {
-            character = QChar(kPlain[value - 0x8C]);
+        const char16_t value = character.unicode();
+        if (value < 0x100) {
+            if (char punctuation = markedPunctuation(static_cast<unsigned char>(value))) {
+                character = QChar(punctuation);
+            }
         }
     }
     return text;
+}
+
+void appendTokenizedNameUtf8(std::string& text, std::string_view name) {
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        const auto value = static_cast<unsigned char>(name[at]);
+        if (value < 0x80) {
+            continue;
+        }
+        // The ASCII bytes before this one go over as they are, in one piece.
+        text.append(name.substr(start, at - start));
+        start = at + 1;
+        if (char punctuation = markedPunctuation(value)) {
+            text.push_back(punctuation);
+        } else {
+            // A Latin-1 character in UTF-8: 110000xx 10xxxxxx.
+            const char pair[] = {static_cast<char>(0xC0 | (value >> 6)),
+                                 static_cast<char>(0x80 | (value & 0x3F))};
+            text.append(pair, 2);
+        }
+    }
+    text.append(name.substr(start));
 }

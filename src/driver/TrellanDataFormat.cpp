@@ -1,6 +1,8 @@
 #include "driver/TrellanDataFormat.h"
 
 #include <QByteArray>
+#include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "anlsrslt/MetricLookup.h"
@@ -18,10 +20,20 @@ constexpr char kTab = '\t';
 constexpr char kCloseParameters = '\x8F';
 constexpr char kOpenParameters = '\x8E';
 
+// Appends the decimal text of an unsigned or signed number, without fill.
+template <class Number>
+void appendDecimal(std::string& text, Number value) {
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    text.append(digits, end.ptr);
+}
+
 // The decimal text of an unsigned or signed number, without fill.
 template <class Number>
 std::string decimal(Number value) {
-    return std::to_string(value);
+    std::string text;
+    appendDecimal(text, value);
+    return text;
 }
 
 bool beginsWith(const char* text, char first) {
@@ -38,15 +50,14 @@ bool isSpecialMember(P_Define* define, const char* marker) {
     return name != nullptr && std::strlen(name) > 16 && std::strstr(name, marker) != nullptr;
 }
 
-std::string withoutBlanks(std::string text) {
-    std::erase(text, ' ');
-    return text;
-}
-
-// A name text as the Names rows write it: blanks removed, marker bytes turned
-// back into their characters, UTF-8.
-std::string namesText(std::string text) {
-    return tokenizedNameToQString(withoutBlanks(std::move(text))).toUtf8().toStdString();
+// Appends a name text as the Names rows write it: blanks removed, marker
+// bytes turned back into their characters, UTF-8.
+void appendNamesText(std::string& row, std::string_view text) {
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t blank = std::min(text.find(' ', start), text.size());
+        appendTokenizedNameUtf8(row, text.substr(start, blank - start));
+        start = blank + 1;
+    }
 }
 
 // The parameter list of a short name whose first parameter is blanked: from
@@ -63,13 +74,12 @@ std::string trailingParameterList(const std::string& shortName) {
 
 void writeTrellanLine(std::ostream& out, std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out << std::endl;
+    out.put('\n');
 }
 
-void writeTrellanLines(std::ostream& out, const TrellanLineSet& lines) {
-    for (const QString& line : lines) {
-        const QByteArray bytes = line.toLatin1();
-        writeTrellanLine(out, std::string_view(bytes.constData(), bytes.size()));
+void writeTrellanLines(std::ostream& out, TrellanLineSet& lines) {
+    for (std::string_view line : lines.sortedLines()) {
+        writeTrellanLine(out, line);
     }
 }
 
@@ -105,17 +115,36 @@ std::string fileLine(int fileId) {
     return decimal(fileId) + ":0\ti\t0";
 }
 
-QString includeLine(int includedFileId, std::uint32_t line) {
-    return QString::fromLatin1("\t%1:0\ti\t%2").arg(includedFileId).arg(line);
+std::string includeLine(int includedFileId, std::uint32_t line) {
+    std::string text;
+    appendIncludeLine(text, includedFileId, line);
+    return text;
 }
 
-QString relationLine(int fileId, std::int32_t entityId, std::string_view letter,
-                     std::uint32_t line) {
-    return QString::fromLatin1("\t%1:%2\t%3\t%4")
-        .arg(fileId)
-        .arg(entityId)
-        .arg(QString::fromLatin1(letter.data(), static_cast<qsizetype>(letter.size())))
-        .arg(line);
+std::string relationLine(int fileId, std::int32_t entityId, std::string_view letter,
+                         std::uint32_t line) {
+    std::string text;
+    appendRelationLine(text, fileId, entityId, letter, line);
+    return text;
+}
+
+void appendIncludeLine(std::string& text, int includedFileId, std::uint32_t line) {
+    text.push_back(kTab);
+    appendDecimal(text, includedFileId);
+    text.append(":0\ti\t");
+    appendDecimal(text, line);
+}
+
+void appendRelationLine(std::string& text, int fileId, std::int32_t entityId,
+                        std::string_view letter, std::uint32_t line) {
+    text.push_back(kTab);
+    appendDecimal(text, fileId);
+    text.push_back(':');
+    appendDecimal(text, entityId);
+    text.push_back(kTab);
+    text.append(letter);
+    text.push_back(kTab);
+    appendDecimal(text, line);
 }
 
 std::string entityFlagLetters(const Entity& entity, P_Define* define) {
@@ -150,9 +179,15 @@ std::string entityFlagLetters(const Entity& entity, P_Define* define) {
 }
 
 std::string entityOccurrenceLine(int fileId, const Entity& entity, P_Define* define) {
-    std::string line = decimal(fileId) + ":" + decimal(entity.id()) + kTab +
-                       entityKindLetter(entity.kind()) + entityFlagLetters(entity, define) + kTab +
-                       decimal(P_getDefineLine(define));
+    std::string line;
+    appendDecimal(line, fileId);
+    line.push_back(':');
+    appendDecimal(line, entity.id());
+    line.push_back(kTab);
+    line += entityKindLetter(entity.kind());
+    line += entityFlagLetters(entity, define);
+    line.push_back(kTab);
+    appendDecimal(line, P_getDefineLine(define));
     const char* name = P_getDefineName(define);
     const char* complexity = getMetricStringByEncodedName(name, "STCYC");
     const char* linesOfCode = getMetricStringByEncodedName(name, "STLOC");
@@ -172,16 +207,27 @@ std::string namesRow(const Entity& entity, P_Define* define) {
     const std::string parameterText =
         trailingParameterList(blankFirstParameter(P_getDefineShortName(define)));
     const bool isClass = P_isClassOrStruct(define) || P_isStruct(define) || P_isUnion(define);
-    return decimal(entity.id()) + kTab + namesText(scopeText) + ' ' + namesText(nameText) + ' ' +
-           namesText(parameterText) + ' ' + (isClass ? "c" : "n");
+    std::string row;
+    appendDecimal(row, entity.id());
+    row.push_back(kTab);
+    appendNamesText(row, scopeText);
+    row.push_back(' ');
+    appendNamesText(row, nameText);
+    row.push_back(' ');
+    appendNamesText(row, parameterText);
+    row.push_back(' ');
+    row.push_back(isClass ? 'c' : 'n');
+    return row;
 }
 
 bool trellanPathLess(const QString& a, const QString& b) {
-    const QString textA = QString::fromUtf8(filePathBytes(a));
-    const QString textB = QString::fromUtf8(filePathBytes(b));
-    const int order = QString::compare(textA, textB, Qt::CaseSensitive);
+    const int order = QString::compare(trellanPathText(a), trellanPathText(b), Qt::CaseSensitive);
     if (order != 0) {
         return order < 0;
     }
     return a < b;
+}
+
+QString trellanPathText(const QString& key) {
+    return QString::fromUtf8(filePathBytes(key));
 }

@@ -4,9 +4,10 @@
 #include <QString>
 #include <cstdint>
 #include <ostream>
-#include <set>
 #include <string>
 #include <string_view>
+
+#include "driver/TrellanLineSet.h"
 
 class Entity;
 class P_Define;
@@ -24,20 +25,16 @@ class P_Define;
 // for none ("../.."); a reference is "fileId:entityId", a file itself
 // "fileId:0".
 
-// A group of lines written sorted and without repeats: the include lines of a
-// file, the "e" lines of the primary input file, the relation lines of one
-// entity line. QString's order compares UTF-16 code units, as the format asks.
-using TrellanLineSet = std::set<QString>;
-
 // The path placeholder of an occurrence without file; its file id is 0.
 inline constexpr const char* kNoFilePath = "../..";
 
-// Writes bytes and a line end to out and flushes it, so that each line reaches
-// the stream as soon as it is complete. A failed write shows as out's state.
+// Writes bytes and a line end to out. The stream is not flushed here: the
+// writer flushes it once, at its end (TrellanOutputBuffer.h). A failed write
+// shows as out's state.
 void writeTrellanLine(std::ostream& out, std::string_view bytes);
-// Writes every line of lines in the set's order (each through
-// writeTrellanLine, as Latin-1 bytes: the lines hold only ASCII).
-void writeTrellanLines(std::ostream& out, const TrellanLineSet& lines);
+// Writes the distinct lines of lines in their order, each through
+// writeTrellanLine.
+void writeTrellanLines(std::ostream& out, TrellanLineSet& lines);
 
 // The first five lines of the header, up to and including "generated-at" with
 // date as month/day/year, two digits each ("03/07/14"). The "numFiles" line
@@ -55,11 +52,16 @@ std::string fileRow(int fileId, std::string_view pathBytes);
 // tab, "0".
 std::string fileLine(int fileId);
 // An include line: tab, "includedFileId:0", tab, "i", tab, line.
-QString includeLine(int includedFileId, std::uint32_t line);
+std::string includeLine(int includedFileId, std::uint32_t line);
 // A relation line: tab, "fileId:entityId", tab, letter, tab, line. Also the
 // form of the "e" lines of the primary input file (file 0, line 0).
-QString relationLine(int fileId, std::int32_t entityId, std::string_view letter,
-                     std::uint32_t line);
+std::string relationLine(int fileId, std::int32_t entityId, std::string_view letter,
+                         std::uint32_t line);
+// The same lines appended to text, for callers that build many lines in one
+// reused string. Throw std::bad_alloc.
+void appendIncludeLine(std::string& text, int includedFileId, std::uint32_t line);
+void appendRelationLine(std::string& text, int fileId, std::int32_t entityId,
+                        std::string_view letter, std::uint32_t line);
 
 // The flag letters of an entity line for the occurrence of entity with
 // define (set), in the format's order: h a c z i k l s t u v y r p j d n.
@@ -84,7 +86,10 @@ std::string entityOccurrenceLine(int fileId, const Entity& entity, P_Define* def
 std::string namesRow(const Entity& entity, P_Define* define);
 
 // Whether path key a sorts before b in the section Entities: the paths, read
-// as UTF-8 (the local 8-bit encoding), compared as UTF-16 text code unit by
-// code unit; paths equal that way (bytes that are not UTF-8 read alike) by
-// their bytes. Keys are filePathKey texts.
+// as UTF-8 (the local 8-bit encoding, trellanPathText), compared as UTF-16
+// text code unit by code unit; paths equal that way (bytes that are not UTF-8
+// read alike) by their bytes. Keys are filePathKey texts.
 bool trellanPathLess(const QString& a, const QString& b);
+// The text of a path key as trellanPathLess compares it: its path bytes read
+// as UTF-8, each byte that is no UTF-8 read as U+FFFD.
+QString trellanPathText(const QString& key);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "anlsrslt/IncludeIterators.h"
@@ -21,13 +23,14 @@
 #include "driver/RelationLines.h"
 #include "driver/TrellanDataFormat.h"
 #include "driver/TrellanGathering.h"
+#include "driver/TrellanOutputBuffer.h"
 #include "driver/TrueCasePath.h"
 #include "util/U_Path.h"
 
 namespace {
 
-// The rows of the section Files: file id to path key.
-using FileIdRows = std::map<int, QString>;
+// The rows of the section Files: the path key of file id n at index n - 1.
+using FileIdRows = std::vector<QString>;
 
 // The include relations, by the path key of the including file.
 using IncludesByFile = std::map<QString, std::vector<P_IncludeRelation*>>;
@@ -42,12 +45,11 @@ using ForwardTargets = std::map<const char*, const char*>;
 void numberFiles(FileIdMap& fileIds, FileIdRows& rows) {
     FileOccurrenceMap& occurrences = fileOccurrences();
     for (const char* path : fileSet()) {
-        const QString key = filePathKey(path);
+        QString key = filePathKey(path);
         occurrences[key];
-        if (fileIds.find(key) == fileIds.end()) {
-            const int id = static_cast<int>(rows.size()) + 1;
-            fileIds[key] = id;
-            rows[id] = key;
+        if (!fileIds.find(key)) {
+            fileIds.set(key, static_cast<int>(rows.size()) + 1);
+            rows.push_back(std::move(key));
         }
     }
 }
@@ -57,9 +59,10 @@ void writeFilesSection(std::ostream& out, const FileIdRows& rows) {
     writeTrellanLine(out, "");
     writeMetricsSection(out);
     writeTrellanLine(out, "Files");
-    for (const auto& [id, key] : rows) {
-        const QByteArray path = filePathBytes(key);
-        writeTrellanLine(out, fileRow(id, std::string_view(path.constData(), path.size())));
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const QByteArray path = filePathBytes(rows[index]);
+        writeTrellanLine(out, fileRow(static_cast<int>(index) + 1,
+                                      std::string_view(path.constData(), path.size())));
     }
     writeTrellanLine(out, "");
 }
@@ -67,17 +70,25 @@ void writeFilesSection(std::ostream& out, const FileIdRows& rows) {
 // The Names rows in entity id order; on the way, every entity with both a
 // declaration and a definition gets its "d" relation.
 void writeNamesSection(std::ostream& out, TrellanRelations& relations) {
-    std::map<std::int32_t, const Entity*> idToEntity;
+    std::vector<const Entity*> byId;
+    byId.reserve(entityRegistry().size());
     for (const auto& [key, entity] : entityRegistry()) {
-        idToEntity[entity.id()] = &entity;
+        byId.push_back(&entity);
         if (entity.kindCDefine() != nullptr && entity.definition() != nullptr) {
-            addRelation(relations.d, &entity, &entity, entityLine(entity));
+            relations.d.add(&entity, &entity, entityLine(entity));
         }
     }
+    std::stable_sort(byId.begin(), byId.end(), EntityIdLess());
     writeTrellanLine(out, "Names");
-    for (const auto& [id, entity] : idToEntity) {
-        if (P_Define* define = entityDefine(*entity)) {
-            writeTrellanLine(out, namesRow(*entity, define));
+    for (std::size_t index = 0; index < byId.size(); ++index) {
+        const Entity& entity = *byId[index];
+        // Of entities that share an id (the registry never makes two) the
+        // one last in registry order stands for the id.
+        if (index + 1 < byId.size() && byId[index + 1]->id() == entity.id()) {
+            continue;
+        }
+        if (P_Define* define = entityDefine(entity)) {
+            writeTrellanLine(out, namesRow(entity, define));
         }
     }
     writeTrellanLine(out, "");
@@ -110,12 +121,11 @@ void gatherIncludes(IncludesByFile& includesByFile, ForwardTargets& forwardTarge
               });
 }
 
-// The relation lines of one entity line, sorted.
-TrellanLineSet relationLinesOf(const Occurrence& occurrence, const FileIdMap& fileIds,
-                               const TrellanRelations& relations) {
+// Adds the relation lines of one entity line to lines.
+void addRelationLinesOf(const Occurrence& occurrence, const FileIdMap& fileIds,
+                        const TrellanRelations& relations, TrellanLineSet& lines) {
     const Entity* entity = occurrence.first;
     P_Define* define = occurrence.second;
-    TrellanLineSet lines;
     writeRelationLines(define, entity, fileIds, "b", relations.b, lines);
     if (P_isDefinition(define) || P_isDefineTemplate(define)) {
         writeRelationLines(define, entity, fileIds, "c", relations.c, lines);
@@ -129,15 +139,36 @@ TrellanLineSet relationLinesOf(const Occurrence& occurrence, const FileIdMap& fi
     if (chain != relations.chainTargets.end()) {
         const Entity* target = chain->second;
         if (P_Define* targetDefine = entityDefine(*target)) {
-            const QString key = filePathKey(trueCasePath(P_getDefineFile(targetDefine)));
-            auto fileId = fileIds.find(key);
-            if (fileId != fileIds.end()) {
+            const char* path = trueCasePath(P_getDefineFile(targetDefine));
+            if (const std::optional<int> fileId = fileIds.findPath(path)) {
                 lines.insert(
-                    relationLine(fileId->second, target->id(), "s", P_getDefineLine(targetDefine)));
+                    relationLine(*fileId, target->id(), "s", P_getDefineLine(targetDefine)));
             }
         }
     }
-    return lines;
+}
+
+// The blocks of the section Entities in their order: by their paths as UTF-16
+// text (trellanPathLess), each path's text made once.
+std::vector<const FileOccurrenceMap::value_type*> entityBlocks() {
+    struct Block {
+        QString text;
+        const FileOccurrenceMap::value_type* entry;
+    };
+    std::vector<Block> blocks;
+    for (const auto& entry : fileOccurrences()) {
+        blocks.push_back(Block{trellanPathText(entry.first), &entry});
+    }
+    std::sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) {
+        const int order = QString::compare(a.text, b.text, Qt::CaseSensitive);
+        return order != 0 ? order < 0 : a.entry->first < b.entry->first;
+    });
+    std::vector<const FileOccurrenceMap::value_type*> entries;
+    entries.reserve(blocks.size());
+    for (const Block& block : blocks) {
+        entries.push_back(block.entry);
+    }
+    return entries;
 }
 
 void writeEntitiesSection(std::ostream& out, FileIdMap& fileIds,
@@ -145,30 +176,23 @@ void writeEntitiesSection(std::ostream& out, FileIdMap& fileIds,
     IncludesByFile includesByFile;
     ForwardTargets forwardTargets;
     gatherIncludes(includesByFile, forwardTargets);
-    fileIds[filePathKey(kNoFilePath)] = 0;
+    fileIds.set(filePathKey(kNoFilePath), 0);
     const QString primaryKey = primaryInputFileKey();
 
-    // The blocks come in the order of their paths as UTF-16 text.
-    const FileOccurrenceMap& occurrences = fileOccurrences();
-    std::vector<const FileOccurrenceMap::value_type*> blocks;
-    for (const auto& entry : occurrences) {
-        blocks.push_back(&entry);
-    }
-    std::stable_sort(blocks.begin(), blocks.end(), [](const auto* a, const auto* b) {
-        return trellanPathLess(a->first, b->first);
-    });
-
     writeTrellanLine(out, "Entities");
-    for (const auto* block : blocks) {
+    // One line set serves every group of lines in turn.
+    TrellanLineSet lines;
+    std::string line;
+    for (const auto* block : entityBlocks()) {
         const QString& key = block->first;
-        auto fileId = fileIds.find(key);
-        if (fileId == fileIds.end() || fileId->second == 0) {
+        const std::optional<int> fileId = fileIds.find(key);
+        if (!fileId || *fileId == 0) {
             continue;
         }
-        const int id = fileId->second;
+        const int id = *fileId;
         writeTrellanLine(out, fileLine(id));
 
-        TrellanLineSet includeLines;
+        lines.clear();
         auto includes = includesByFile.find(key);
         if (includes != includesByFile.end()) {
             for (P_IncludeRelation* include : includes->second) {
@@ -179,18 +203,19 @@ void writeEntitiesSection(std::ostream& out, FileIdMap& fileIds,
                         target = forward->second;
                     }
                 }
-                auto targetId = fileIds.find(filePathKey(target));
-                if (targetId != fileIds.end()) {
-                    includeLines.insert(includeLine(targetId->second, P_getIncludeLine(include)));
+                if (const std::optional<int> targetId = fileIds.findPath(target)) {
+                    line.clear();
+                    appendIncludeLine(line, *targetId, P_getIncludeLine(include));
+                    lines.insert(line);
                 }
             }
         }
-        writeTrellanLines(out, includeLines);
+        writeTrellanLines(out, lines);
 
         if (!primaryKey.isEmpty() && key == primaryKey) {
-            TrellanLineSet entityLines;
-            primaryFileEntityLines("e", entityLines);
-            writeTrellanLines(out, entityLines);
+            lines.clear();
+            primaryFileEntityLines("e", lines);
+            writeTrellanLines(out, lines);
         }
 
         for (const Occurrence& occurrence : block->second) {
@@ -198,7 +223,9 @@ void writeEntitiesSection(std::ostream& out, FileIdMap& fileIds,
                 continue;
             }
             writeTrellanLine(out, entityOccurrenceLine(id, *occurrence.first, occurrence.second));
-            writeTrellanLines(out, relationLinesOf(occurrence, fileIds, relations));
+            lines.clear();
+            addRelationLinesOf(occurrence, fileIds, relations, lines);
+            writeTrellanLines(out, lines);
         }
     }
 }
@@ -210,6 +237,9 @@ void writeTrellanData() {
 }
 
 void writeTrellanData(std::ostream& out, const QDate& date) {
+    // The whole text goes through one large buffer and the stream is flushed
+    // once, at the end; a failed write leaves out failed all the same.
+    TrellanOutputBuffer buffer(out);
     TrellanRelations relations = gatherTrellanModel();
     writeTrellanHeader(out, date);
     FileIdMap fileIds;
@@ -218,4 +248,5 @@ void writeTrellanData(std::ostream& out, const QDate& date) {
     writeFilesSection(out, rows);
     writeNamesSection(out, relations);
     writeEntitiesSection(out, fileIds, relations);
+    buffer.finish();
 }

@@ -11,9 +11,10 @@
 // order they were first added to the file set, then writes the header, the
 // sections Metrics, Files and Names, and the section Entities file by file.
 // It reports nothing and never stops early: a missing value leaves out the
-// line, row or field that needed it. Every line is flushed as it is written;
-// a failed write leaves std::cout failed, which the application runner turns
-// into a message on standard error and exit code 19.
+// line, row or field that needed it. The text goes to the stream through one
+// large buffer (TrellanOutputBuffer.h) and the stream is flushed once, at the
+// end; a failed write leaves std::cout failed, which the application runner
+// turns into a message on standard error and exit code 19.
 
 // The post-analysis function: writes to std::cout with today's local date.
 // Throws std::bad_alloc.

@@ -142,7 +142,7 @@ void gatherLocalVariableTypes(TrellanRelations& relations, const Entity* functio
             }
         }
         if (Entity* typeEntity = findEntity(nullptr, nullptr, text, EntityKinds::kType)) {
-            addRelation(relations.e, function, typeEntity, line);
+            relations.e.add(function, typeEntity, line);
         }
         work.erase(text);
         done.insert(text);
@@ -151,21 +151,22 @@ void gatherLocalVariableTypes(TrellanRelations& relations, const Entity* functio
 
 // The entities of the symbols; a variable local to a known function makes no
 // entity of its own but "e" relations of the function.
-void gatherSymbol(TrellanRelations& relations, P_Symbol* symbol) {
+void gatherSymbol(TrellanRelations& relations, SymbolEntityMemory& symbols, P_Symbol* symbol) {
     P_Define* define = findDefinitionDefine(symbol);
     if (define == nullptr) {
         define = findKindCDefine(symbol);
     }
     if (define == nullptr || !P_isDefineSpaceVOrB(define)) {
-        rememberFunction(relations, entityForSymbol(symbol, false));
+        rememberFunction(relations, symbols.entityForSymbol(symbol, false));
         return;
     }
     if (P_isDefineCategoryC(define) || P_isDefineCategoryOther(define)) {
-        entityForSymbol(symbol, false);
+        symbols.entityForSymbol(symbol, false);
         return;
     }
     const char* type = P_getDefineType(define);
-    if (P_isDefineTemplate(define) && (contains(type, "@Class") || contains(type, "@Func"))) {
+    // The type test first: it is cheap and seldom holds for these symbols.
+    if ((contains(type, "@Class") || contains(type, "@Func")) && P_isDefineTemplate(define)) {
         return;
     }
     const char* scope = P_getDefineScope(define);
@@ -221,7 +222,7 @@ void gatherParameterTypes(TrellanRelations& relations) {
             const std::string tag = scopeTag(part);
             if (!tag.empty()) {
                 if (Entity* type = findEntity(nullptr, nullptr, tag, EntityKinds::kType)) {
-                    addRelation(first ? relations.r : relations.g, function, type, 0);
+                    (first ? relations.r : relations.g).add(function, type, 0);
                 }
             }
             first = false;
@@ -237,34 +238,34 @@ void walkRelations(std::int32_t id, Visit visit) {
 }
 
 // Object → subject relations of the kinds C, X and R into table.
-void gatherObjectRelations(std::int32_t id, RelationTable& table) {
-    walkRelations(id, [&table](P_Relation* relation) {
-        Entity* object = entityForSymbol(P_getRelationObjectSymbol(relation), false);
-        Entity* subject = entityForSymbol(P_getRelationSubjectSymbol(relation), false);
+void gatherObjectRelations(std::int32_t id, RelationTable& table, SymbolEntityMemory& symbols) {
+    walkRelations(id, [&table, &symbols](P_Relation* relation) {
+        Entity* object = symbols.entityForSymbol(P_getRelationObjectSymbol(relation), false);
+        Entity* subject = symbols.entityForSymbol(P_getRelationSubjectSymbol(relation), false);
         if (object != nullptr && subject != nullptr) {
-            addRelation(table, object, subject, P_getRelationLine(relation));
+            table.add(object, subject, P_getRelationLine(relation));
         }
     });
 }
 
-void gatherRelationRecords(TrellanRelations& relations) {
-    walkRelations(getFirstRelationB(), [&relations](P_Relation* relation) {
-        Entity* subject = entityForSymbol(P_getRelationSubjectSymbol(relation), false);
-        Entity* object = entityForSymbol(P_getRelationObjectSymbol(relation), false);
+void gatherRelationRecords(TrellanRelations& relations, SymbolEntityMemory& symbols) {
+    walkRelations(getFirstRelationB(), [&relations, &symbols](P_Relation* relation) {
+        Entity* subject = symbols.entityForSymbol(P_getRelationSubjectSymbol(relation), false);
+        Entity* object = symbols.entityForSymbol(P_getRelationObjectSymbol(relation), false);
         if (subject != nullptr && object != nullptr) {
-            addRelation(relations.b, subject, object, P_getRelationLine(relation));
+            relations.b.add(subject, object, P_getRelationLine(relation));
         }
     });
-    gatherObjectRelations(getFirstRelationC(), relations.c);
-    gatherObjectRelations(getFirstRelationX(), relations.e);
-    walkRelations(getFirstRelationV(), [&relations](P_Relation* relation) {
+    gatherObjectRelations(getFirstRelationC(), relations.c, symbols);
+    gatherObjectRelations(getFirstRelationX(), relations.e, symbols);
+    walkRelations(getFirstRelationV(), [&relations, &symbols](P_Relation* relation) {
         P_Symbol* objectSymbol = P_getRelationObjectSymbol(relation);
         P_Symbol* subjectSymbol = P_getRelationSubjectSymbol(relation);
         if (objectSymbol == nullptr || subjectSymbol == nullptr) {
             return;
         }
-        Entity* object = entityForSymbol(objectSymbol, false);
-        Entity* subject = entityForSymbol(subjectSymbol, false);
+        Entity* object = symbols.entityForSymbol(objectSymbol, false);
+        Entity* subject = symbols.entityForSymbol(subjectSymbol, false);
         if (object == nullptr || subject == nullptr) {
             return;
         }
@@ -276,14 +277,14 @@ void gatherRelationRecords(TrellanRelations& relations) {
             !P_hasDefineAttributeU(objectDefine)) {
             return;
         }
-        addRelation(relations.h, object, subject, P_getRelationLine(relation));
+        relations.h.add(object, subject, P_getRelationLine(relation));
     });
-    gatherObjectRelations(getFirstRelationR(), relations.h);
+    gatherObjectRelations(getFirstRelationR(), relations.h, symbols);
     walkRelations(getFirstRelationP(), [&relations](P_Relation* relation) {
         Entity* object = findOrCreateEntityForSymbol(P_getRelationObjectSymbol(relation));
         Entity* subject = findOrCreateEntityForSymbol(P_getRelationSubjectSymbol(relation));
         if (object != nullptr && subject != nullptr) {
-            addRelation(relations.h, object, subject, P_getRelationLine(relation));
+            relations.h.add(object, subject, P_getRelationLine(relation));
         }
     });
 }
@@ -307,11 +308,14 @@ TrellanRelations gatherTrellanModel() {
     relations.forwardIncludes = forwardIncludesOption();
     collectIncludedFiles();
     gatherTemplateDefines(relations);
-    walkToEnd(getFirstSymbol(), isSymbolAtEnd, getCurrentSymbol, getNextSymbol,
-              releaseSymbolIterator,
-              [&relations](P_Symbol* symbol) { gatherSymbol(relations, symbol); });
+    // The model stays as it is while the writer runs: the entities found for
+    // the symbols can be remembered.
+    SymbolEntityMemory symbols;
+    walkToEnd(
+        getFirstSymbol(), isSymbolAtEnd, getCurrentSymbol, getNextSymbol, releaseSymbolIterator,
+        [&relations, &symbols](P_Symbol* symbol) { gatherSymbol(relations, symbols, symbol); });
     gatherDefineChains(relations);
     gatherParameterTypes(relations);
-    gatherRelationRecords(relations);
+    gatherRelationRecords(relations, symbols);
     return relations;
 }

@@ -1,7 +1,9 @@
 #include "driver/TrueCasePath.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "driver/DirectoryNameLookup.h"
 #include "platform/FileSystem.h"
@@ -15,6 +17,23 @@ const char kNoFilePlaceholder[] = "../..";
 DirectoryNameLookup& directoryLookup() {
     static DirectoryNameLookup lookup;
     return lookup;
+}
+
+// The answers by the exact spelling of the path asked for, so that a path
+// asked for again costs one hash lookup rather than folding it and searching
+// the ordered cache. An answer never changes once given, so this memory gives
+// exactly the answers the cache would give.
+struct SpellingHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+        return std::hash<std::string_view>()(text);
+    }
+};
+using SpellingCache = std::unordered_map<std::string, const char*, SpellingHash, std::equal_to<>>;
+
+SpellingCache& spellingCache() {
+    static SpellingCache spellings;
+    return spellings;
 }
 
 std::string foldedPath(std::string_view path) {
@@ -61,8 +80,10 @@ TrueCasePathCache& trueCasePathCache() {
     return cache;
 }
 
-const char* trueCasePath(const char* path) {
-    const std::string_view text = path == nullptr ? std::string_view() : std::string_view(path);
+namespace {
+
+// The answer for a path that spellingCache does not hold yet.
+const char* lookUpTrueCasePath(std::string_view text) {
     std::string key = foldedPath(text);
     TrueCasePathCache& cache = trueCasePathCache();
     auto cached = cache.find(key);
@@ -98,4 +119,18 @@ const char* trueCasePath(const char* path) {
         start = slash + 1;
     }
     return last->c_str();
+}
+
+}  // namespace
+
+const char* trueCasePath(const char* path) {
+    const std::string_view text = path == nullptr ? std::string_view() : std::string_view(path);
+    SpellingCache& spellings = spellingCache();
+    auto known = spellings.find(text);
+    if (known != spellings.end()) {
+        return known->second;
+    }
+    const char* answer = lookUpTrueCasePath(text);
+    spellings.emplace(std::string(text), answer);
+    return answer;
 }

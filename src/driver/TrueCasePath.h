@@ -40,5 +40,6 @@ TrueCasePathCache& trueCasePathCache();
 // never reach the file system.
 //
 // Answers reflect the disk at the first lookup of each prefix and directory;
-// later changes are not seen. Never throws except std::bad_alloc.
+// later changes are not seen. A spelling asked for before is answered from a
+// memory of its own by one hash lookup. Never throws except std::bad_alloc.
 const char* trueCasePath(const char* path);

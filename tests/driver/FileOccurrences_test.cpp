@@ -11,6 +11,7 @@
 #include "anlsrslt/P_DefineQueries.h"
 #include "driver/DriverModelSupport.h"
 #include "driver/Entity.h"
+#include "driver/EntityRegistry.h"
 #include "driver/RelationLines.h"
 #include "driver/TrellanDataFormat.h"
 
@@ -92,6 +93,41 @@ TEST(FileOccurrences, KindSHasNoFileButKindPHasOne) {
     EXPECT_EQ(withoutFile->filePath(), kNoFilePath);
     EXPECT_FALSE(withoutFile->hasDefinitionPath());
     EXPECT_EQ(noFileEntities(), EntitySet{withoutFile});
+}
+
+TEST(FileOccurrences, MemoryRemembersTheEntityThatWasFound) {
+    U_RefPtr<P_Symbol> symbol = makeSymbol({function("/src/a.h", 3, P_DefineKind::kC),
+                                            function("/src/a.c", 9, P_DefineKind::kDefinition)});
+    SymbolEntityMemory memory;
+    Entity* entity = memory.entityForSymbol(symbol.pointer(), false);
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(entityForSymbol(symbol.pointer(), false), entity);
+    // Found again, remembered, and nothing more registered.
+    EXPECT_EQ(memory.entityForSymbol(symbol.pointer(), true), entity);
+    EXPECT_EQ(memory.entityForSymbol(symbol.pointer(), true), entity);
+    EXPECT_EQ(occurrenceDump(), (std::vector<std::string>{"/src/a.c: 1 at 9", "/src/a.h: 1 at 3"}));
+    EXPECT_TRUE(noFileEntities().empty());
+    EXPECT_EQ(memory.entityForSymbol(nullptr, false), nullptr);
+}
+
+TEST(FileOccurrences, MemoryAsksAgainWhileTheSymbolsEntityIsNotFound) {
+    // The entity is named after the declaration, but found by the
+    // definition's name, which names no entity: every call makes the entity
+    // register its occurrences again, with or without file, as
+    // entityForSymbol does.
+    U_RefPtr<P_Define> declaration = function("/src/a.h", 3, P_DefineKind::kC);
+    U_RefPtr<P_Define> definition =
+        makeDefine({"walk()", "/src/a.c", 9, P_DefineKind::kDefinition, P_DefineSpace::kFunction});
+    U_RefPtr<P_Symbol> symbol = makeSymbol({declaration, definition});
+    SymbolEntityMemory memory;
+    Entity* entity = memory.entityForSymbol(symbol.pointer(), false);
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(findEntityForSymbol(symbol.pointer()), nullptr);
+    EXPECT_EQ(occurrenceDump(), (std::vector<std::string>{"/src/a.c: 1 at 9", "/src/a.h: 1 at 3"}));
+    EXPECT_EQ(memory.entityForSymbol(symbol.pointer(), true), entity);
+    EXPECT_EQ(occurrenceDump(), (std::vector<std::string>{"../..: 1 at 3", "../..: 1 at 9",
+                                                          "/src/a.c: 1 at 9", "/src/a.h: 1 at 3"}));
+    EXPECT_EQ(noFileEntities(), EntitySet{entity});
 }
 
 TEST(FileOccurrences, DefineThatMakesNoEntityRegistersNothing) {

@@ -15,10 +15,10 @@
 namespace {
 
 // Lines as plain text, in the set's order.
-std::vector<std::string> texts(const TrellanLineSet& lines) {
+std::vector<std::string> texts(TrellanLineSet& lines) {
     std::vector<std::string> result;
-    for (const QString& line : lines) {
-        result.push_back(line.toStdString());
+    for (std::string_view line : lines.sortedLines()) {
+        result.emplace_back(line);
     }
     return result;
 }
@@ -52,14 +52,14 @@ TEST_F(RelationLinesTest, TargetsAreFoundInTheFileOfTheirDefine) {
     Entity outside = entityOf(9, elsewhere.pointer());
     Entity withoutDefine = entityOf(10, nullptr);
     RelationTable table;
-    addRelation(table, &keyEntity, &declared, 5);
+    table.add(&keyEntity, &declared, 5);
     // The same target and line twice is one line; another line is another.
-    addRelation(table, &keyEntity, &defined, 6);
-    addRelation(table, &keyEntity, &defined, 6);
-    addRelation(table, &keyEntity, &defined, 16);
+    table.add(&keyEntity, &defined, 6);
+    table.add(&keyEntity, &defined, 6);
+    table.add(&keyEntity, &defined, 16);
     // other.h is no listed file; an entity without define has no file.
-    addRelation(table, &keyEntity, &outside, 3);
-    addRelation(table, &keyEntity, &withoutDefine, 3);
+    table.add(&keyEntity, &outside, 3);
+    table.add(&keyEntity, &withoutDefine, 3);
     writeRelationLines(key.pointer(), &keyEntity, fileIds, "c", table, lines);
     EXPECT_EQ(texts(lines),
               (std::vector<std::string>{"\t2:7\tc\t5", "\t3:8\tc\t16", "\t3:8\tc\t6"}));
@@ -74,7 +74,7 @@ TEST_F(RelationLinesTest, EntityWithoutFileIsATargetInFileZero) {
     Entity withoutFile = entityOf(4, declaration.pointer());
     withoutFile.setFilePath(kNoFilePath);
     RelationTable table;
-    addRelation(table, &keyEntity, &withoutFile, 8);
+    table.add(&keyEntity, &withoutFile, 8);
     writeRelationLines(key.pointer(), &keyEntity, fileIds, "h", table, lines);
     EXPECT_EQ(texts(lines), (std::vector<std::string>{"\t0:4\th\t8"}));
 }
@@ -86,8 +86,8 @@ TEST_F(RelationLinesTest, DeclarationLineNeedsAKindCDeclaration) {
     Entity declaredByKindS = entityOf(8, kindS.pointer());
     declaredByKindS.setDefinition(definition.pointer());
     RelationTable table;
-    addRelation(table, &declared, &declared, 4);
-    addRelation(table, &declaredByKindS, &declaredByKindS, 4);
+    table.add(&declared, &declared, 4);
+    table.add(&declaredByKindS, &declaredByKindS, 4);
     writeDeclarationLine(definition.pointer(), &declared, fileIds, "d", table, lines);
     writeDeclarationLine(definition.pointer(), &declaredByKindS, fileIds, "d", table, lines);
     writeDeclarationLine(definition.pointer(), &keyEntity, fileIds, "d", table, lines);

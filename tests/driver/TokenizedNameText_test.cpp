@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <string>
+#include <vector>
 
 #include "driver/QualifiedNameTokenizer.h"
 #include "util/QualifiedNameTestText.h"
@@ -45,6 +46,25 @@ TEST(TokenizedNameText, TextWithoutMarkersPrintsAsItsLatin1Conversion) {
         TokenizerStateStack states;
         tokenizeQualifiedName(states, name);
         EXPECT_EQ(tokenizedNameToQString(name), plain) << "after marking: " << name;
+    }
+}
+
+TEST(TokenizedNameText, Utf8AppendMatchesTheQStringConversion) {
+    // Every byte value on its own, then the printing cases after some text.
+    std::vector<std::string> names;
+    for (int value = 0; value < 256; ++value) {
+        names.emplace_back(1, static_cast<char>(value));
+    }
+    for (const char* name :
+         {"A#<B<int>#,C#>::f#(int#)", "caf\xE9", "\x80\x8B\x91\xFF", "\xA4\xA2"}) {
+        names.push_back(markers(name));
+    }
+    for (const std::string& name : names) {
+        const QByteArray expected = tokenizedNameToQString(name).toUtf8();
+        std::string text = "row\t";
+        appendTokenizedNameUtf8(text, name);
+        EXPECT_EQ(text, "row\t" + expected.toStdString())
+            << "byte " << static_cast<int>(static_cast<unsigned char>(name[0]));
     }
 }
 

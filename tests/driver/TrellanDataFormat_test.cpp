@@ -84,9 +84,9 @@ TEST(TrellanDataFormat, LinesOfFilesIncludesAndRelations) {
     // Path bytes are written as they are, also where they are no UTF-8.
     EXPECT_EQ(fileRow(3, "/src/caf\xE9.c"), "3\t0\t/src/caf\xE9.c");
     EXPECT_EQ(fileLine(10), "10:0\ti\t0");
-    EXPECT_EQ(includeLine(2, 4000000000u), QString("\t2:0\ti\t4000000000"));
-    EXPECT_EQ(relationLine(0, 11, "e", 0), QString("\t0:11\te\t0"));
-    EXPECT_EQ(relationLine(7, 3, "s", 120), QString("\t7:3\ts\t120"));
+    EXPECT_EQ(includeLine(2, 4000000000u), "\t2:0\ti\t4000000000");
+    EXPECT_EQ(relationLine(0, 11, "e", 0), "\t0:11\te\t0");
+    EXPECT_EQ(relationLine(7, 3, "s", 120), "\t7:3\ts\t120");
 }
 
 TEST(TrellanDataFormat, LineSetsSortAsTextAndKeepEqualLinesOnce) {

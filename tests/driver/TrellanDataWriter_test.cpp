@@ -360,6 +360,41 @@ TEST_F(TrellanDataWriterTest, MetricColumnsOnlyWhenBothMetricsExist) {
                                "\t1:4\td\t4\n"));
 }
 
+TEST_F(TrellanDataWriterTest, MetricReportsKeepTheirPlaceBeforeTheirEntityLines) {
+    // The debug reports of the metric lookups go to the same stream while the
+    // writer's text is buffered: each stands right before its entity line.
+    writeRecords("m.cpp",
+                 "<DEFINE> f() $/m.cpp 1 N DD OF N X int -\n"
+                 "<DEFINE> g() $/m.cpp 2 N DD OF N X int -\n"
+                 "<DEFINE> h() $/m.cpp 3 N DD OF N X int -\n"
+                 "<S>STFIL $/m.cpp\n"
+                 "<S>STNAM f()\n"
+                 "<S>STCYC 2\n"
+                 "<S>STLOC 8\n"
+                 "<S>STNAM g()\n"
+                 "<S>STCYC 1\n");
+    EXPECT_EQ(run({"m.cpp"}, {"-debug", "show-metric-errors"}), 0);
+    EXPECT_EQ(output, expected(1,
+                               "1\t0\t$/m.cpp\n"
+                               "\n"
+                               "Names\n"
+                               "1\t f () n\n"
+                               "2\t g () n\n"
+                               "3\t h () n\n"
+                               "\n"
+                               "Entities\n"
+                               "1:0\ti\t0\n"
+                               "1:1\tfhk\t1\t+\t2\t8\n"
+                               "\t1:1\td\t1\n"
+                               "g\x8E\x8F does not have the metric  : STLOC\n"
+                               "1:2\tfhk\t2\n"
+                               "\t1:2\td\t2\n"
+                               "Missing Metrics for : h\x8E\x8F\n"
+                               "Missing Metrics for : h\x8E\x8F\n"
+                               "1:3\tfhk\t3\n"
+                               "\t1:3\td\t3\n"));
+}
+
 TEST_F(TrellanDataWriterTest, PathsKeepTheirBytesAndBlocksFollowUtf16Order) {
     // U+FF21 (3 bytes), U+1F600 (4 bytes, a surrogate pair in UTF-16) and a
     // Latin-1 byte that is no UTF-8. By bytes the blocks would come 3, 1, 2;

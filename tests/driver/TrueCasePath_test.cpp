@@ -53,6 +53,18 @@ TEST_F(TrueCasePathTest, SpellingsThatDifferInCaseShareOnePointer) {
     EXPECT_NE(trueCasePath(under("src/util/helper.h").c_str()), first);
 }
 
+TEST_F(TrueCasePathTest, RepeatedSpellingsAreAnsweredByTheirText) {
+    // One buffer asked for twice with different texts: the answers follow
+    // the text, not the buffer's address.
+    std::string buffer = under("src/main.c");
+    const char* main = trueCasePath(buffer.c_str());
+    EXPECT_EQ(trueCasePath(buffer.c_str()), main);
+    buffer.replace(buffer.size() - 6, 6, "util/helper.h");
+    EXPECT_EQ(std::string(trueCasePath(buffer.c_str())), under("Src/util/Helper.h"));
+    buffer = under("src/main.c");
+    EXPECT_EQ(trueCasePath(buffer.c_str()), main);
+}
+
 TEST_F(TrueCasePathTest, MissingComponentsKeepTheirGivenSpelling) {
     EXPECT_EQ(std::string(trueCasePath(under("src/NoSuch/File.c").c_str())),
               under("Src/NoSuch/File.c"));
