@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 // Non-intrusive counted pointer for plain records that do not derive from
 // U_Ref. The object pointer and its count live in a separately allocated
@@ -9,11 +10,26 @@
 //
 // A holder made from a null pointer still owns a block with count 1: it is not
 // set, its copies count, and its last release frees the block alone.
+//
+// make() builds the record inside its block instead: one allocation in place
+// of two, for records made by the many (the relations of a run). Holders made
+// either way behave alike.
 template <class T>
 class U_CountedPtr {
 public:
     U_CountedPtr() : m_block(nullptr), m_count(nullptr) {}
-    explicit U_CountedPtr(T* object) : m_block(new Block{object, 1}), m_count(&m_block->count) {}
+    explicit U_CountedPtr(T* object)
+        : m_block(new Block{object, 1, false}), m_count(&m_block->count) {}
+
+    // A holder of a new record constructed from arguments, in one block with
+    // its count. Throws std::bad_alloc and what T's constructor throws
+    // (nothing is then allocated).
+    template <class... Arguments>
+    static U_CountedPtr make(Arguments&&... arguments) {
+        auto* block = new BlockWithObject(std::forward<Arguments>(arguments)...);
+        return U_CountedPtr(InBlock{}, block);
+    }
+
     U_CountedPtr(const U_CountedPtr& other) : m_block(other.m_block), m_count(other.m_count) {
         if (m_block != nullptr && m_count != nullptr) {
             ++*m_count;
@@ -59,7 +75,20 @@ private:
     struct Block {
         T* object;
         std::uint32_t count;
+        // Whether the record lives in this block (a BlockWithObject).
+        bool holdsObject;
     };
+    struct BlockWithObject : Block {
+        template <class... Arguments>
+        explicit BlockWithObject(Arguments&&... arguments)
+            : Block{nullptr, 1, true}, object(std::forward<Arguments>(arguments)...) {
+            this->Block::object = &object;
+        }
+        T object;
+    };
+
+    struct InBlock {};
+    U_CountedPtr(InBlock, BlockWithObject* block) : m_block(block), m_count(&block->count) {}
 
     // Frees the record and its block once nothing holds them any more. The
     // block pointer stays: the holder is being destroyed or overwritten. Kept
@@ -70,8 +99,12 @@ private:
             *m_count != 0) {
             return;
         }
-        delete m_block->object;
-        delete m_block;
+        if (m_block->holdsObject) {
+            delete static_cast<BlockWithObject*>(m_block);
+        } else {
+            delete m_block->object;
+            delete m_block;
+        }
         m_count = nullptr;
     }
 

@@ -150,4 +150,32 @@ TEST(U_CountedPtr, AssignmentFromSameBlockChangesNothingAndOtherwiseReleases) {
     EXPECT_EQ(c.pointer(), a.pointer());
 }
 
+// A record made in its block counts, compares and is released like one made
+// apart, is deleted exactly once, and mixing both kinds in assignments
+// releases each kind the right way.
+TEST(U_CountedPtr, RecordMadeInItsBlockIsSharedAndDeletedOnce) {
+    int deletions = 0;
+    {
+        U_CountedPtr<Record> made = U_CountedPtr<Record>::make(&deletions);
+        ASSERT_TRUE(made.isSet());
+        EXPECT_EQ(made.count(), 1u);
+        EXPECT_EQ(made->deletions, &deletions);
+        U_CountedPtr<Record> copy = made;
+        EXPECT_EQ(copy, made);
+        EXPECT_EQ(copy.pointer(), made.pointer());
+        EXPECT_EQ(made.count(), 2u);
+
+        U_CountedPtr<Record> apart(new Record(&deletions));
+        apart = made;
+        EXPECT_EQ(deletions, 1) << "the record made apart went";
+        EXPECT_EQ(made.count(), 3u);
+        copy = U_CountedPtr<Record>(new Record(&deletions));
+        made = copy;
+        EXPECT_EQ(deletions, 1) << "apart still holds the record made in its block";
+        apart = copy;
+        EXPECT_EQ(deletions, 2) << "its last holder let go";
+    }
+    EXPECT_EQ(deletions, 3);
+}
+
 }  // namespace
