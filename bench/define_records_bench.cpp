@@ -7,16 +7,23 @@
 // BM_DefineRecordsParseAndSymbolTable reads it with the tagged-line reader
 // and hands every line to the DEFINE parser and the symbol table directly.
 // BM_DefineRecordsThroughRegistry reads it with readSourceRecords, the DEFINE
-// reader registered. Each timed iteration fills a new symbol table (the
-// previous one is destroyed outside the timing). The program ends with the
-// two ratios (goal: at most 4) and the allocations counted while every name
-// and type of the file is interned a second time (goal: 0).
+// reader registered. Each timed iteration fills a new symbol table; the
+// tables are kept until the benchmark's iterations are done and destroyed
+// outside the timing, since a run of the tool never frees what it read (an
+// iteration that reused the memory of the previous one's destroyed model
+// would measure a heap the tool never has). The program ends with the two
+// ratios in real and in CPU time (goal: at most 4) and the allocations
+// counted while every name and type of the file is interned a second time
+// (goal: 0).
 //
 // The lines are those of a realistic source: per entity a declaration in a
 // header, its definition in the source (one in five on the declaration's
 // line, which the declaration then absorbs), redeclarations, "DI" variables,
 // enumerations, macros and a few template instances, in blocks of one file
-// each. TRELIMP_BENCH_DEFINE_LINES sets another number of lines.
+// each. TRELIMP_BENCH_DEFINE_LINES sets another number of lines (default one
+// million), TRELIMP_BENCH_DEFINE_ITERATIONS the iterations of each benchmark
+// (default 3; every iteration of the two symbol-table benchmarks keeps its
+// model in memory until the benchmark ends).
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -304,19 +311,22 @@ void BM_DefineRecordsParseOnly(benchmark::State& state) {
 }
 
 void BM_DefineRecordsParseAndSymbolTable(benchmark::State& state) {
-    std::unique_ptr<SymbolTable> table;
+    std::vector<std::unique_ptr<SymbolTable>> tables;
     for (auto _ : state) {
         state.PauseTiming();
-        table = std::make_unique<SymbolTable>();
+        tables.push_back(std::make_unique<SymbolTable>());
+        SymbolTable* table = tables.back().get();
         state.ResumeTiming();
         for (const std::string& path : recordFiles()) {
             table->clearFileScope();
             TaggedLineReader reader;
             reader.open(path);
             for (; !reader.atEnd(); reader.next()) {
-                U_RefPtr<P_Define> def = parseDefineRecord(reader.current().second);
+                // The DEFINE reader's road: the parser hands out the name key.
+                EncodedNameCache::Names name;
+                U_RefPtr<P_Define> def = parseDefineRecord(reader.current().second, name);
                 if (def.isSet()) {
-                    table->addDefine(def);
+                    table->addDefine(def, EncodedNameCache::instance().keyOf(name));
                 }
             }
         }
@@ -332,14 +342,15 @@ void BM_DefineRecordsThroughRegistry(benchmark::State& state) {
     for (const std::string& source : files().sources) {
         sources.push_back(U_Filename::fromInternalPath(source));
     }
-    std::unique_ptr<SymbolTable> table;
+    std::vector<std::unique_ptr<SymbolTable>> tables;
     for (auto _ : state) {
         state.PauseTiming();
-        table = std::make_unique<SymbolTable>();
+        tables.push_back(std::make_unique<SymbolTable>());
+        SymbolTable* table = tables.back().get();
         const std::uint64_t allocationsBefore = allocationCount;
         state.ResumeTiming();
         for (const U_Filename& source : sources) {
-            readSourceRecords(output, source, table.get());
+            readSourceRecords(output, source, table);
         }
         state.counters["allocations/line"] =
             static_cast<double>(allocationCount - allocationsBefore) /
@@ -349,19 +360,34 @@ void BM_DefineRecordsThroughRegistry(benchmark::State& state) {
     setCounters(state);
 }
 
-BENCHMARK(BM_TaggedLineReader)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_DefineRecordsParseOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_DefineRecordsParseAndSymbolTable)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_DefineRecordsThroughRegistry)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The two benchmarks that keep no model are cheap: they run ten times as
+// many iterations.
+void registerBenchmarks(benchmark::IterationCount iterations) {
+    benchmark::RegisterBenchmark("BM_TaggedLineReader", BM_TaggedLineReader)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10 * iterations);
+    benchmark::RegisterBenchmark("BM_DefineRecordsParseOnly", BM_DefineRecordsParseOnly)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10 * iterations);
+    benchmark::RegisterBenchmark("BM_DefineRecordsParseAndSymbolTable",
+                                 BM_DefineRecordsParseAndSymbolTable)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(iterations);
+    benchmark::RegisterBenchmark("BM_DefineRecordsThroughRegistry", BM_DefineRecordsThroughRegistry)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(iterations);
+}
 
-// Keeps the real time per iteration of every run for the ratios.
+// Keeps the real and the CPU time per iteration of every run for the
+// ratios. The CPU-time ratio is the steadier one on a shared machine.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                m_times[run.run_name.function_name] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
+                const double iterations = static_cast<double>(run.iterations);
+                m_times[run.run_name.function_name] = {run.real_accumulated_time / iterations,
+                                                       run.cpu_accumulated_time / iterations};
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -370,14 +396,18 @@ public:
     void printRatio(const char* ours, const char* baseline) const {
         auto o = m_times.find(ours);
         auto b = m_times.find(baseline);
-        if (o != m_times.end() && b != m_times.end() && b->second > 0) {
-            std::printf("ratio %s / %s = %.2f (goal <= 4)\n", ours, baseline,
-                        o->second / b->second);
+        if (o != m_times.end() && b != m_times.end() && b->second.real > 0 && b->second.cpu > 0) {
+            std::printf("ratio %s / %s = %.2f real, %.2f CPU (goal <= 4)\n", ours, baseline,
+                        o->second.real / b->second.real, o->second.cpu / b->second.cpu);
         }
     }
 
 private:
-    std::map<std::string, double> m_times;
+    struct Times {
+        double real;
+        double cpu;
+    };
+    std::map<std::string, Times> m_times;
 };
 
 // Interns every name (encoded) and type of the file again, after the reading
@@ -413,6 +443,14 @@ int main(int argc, char** argv) {
             lines = 1;
         }
     }
+    benchmark::IterationCount iterations = 3;
+    if (const char* count = std::getenv("TRELIMP_BENCH_DEFINE_ITERATIONS")) {
+        iterations = static_cast<benchmark::IterationCount>(std::strtoull(count, nullptr, 10));
+        if (iterations == 0) {
+            iterations = 1;
+        }
+    }
+    registerBenchmarks(iterations);
     writeFiles(lines);
     installArguments();
     std::printf("%zu record files: %llu DEFINE lines, %llu bytes\n", files().sources.size(),

@@ -8,7 +8,9 @@
 // Nothing may crash, trip a sanitizer or an assertion. After each input the
 // symbols made from it must be sound: a representative define, and define
 // sets in P_DefineCompare order with every member found by its own order
-// (kind changes re-sort the sets that hold a define).
+// (kind changes re-sort the sets that hold a define). Every line of the input
+// must also split into the same DEFINE fields on the parser's one-scan road
+// as on its field-by-field road.
 
 #include <stdlib.h>
 
@@ -19,8 +21,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "anlsrslt/DefineCallbacks.h"
+#include "anlsrslt/DefineRecordParser.h"
 #include "anlsrslt/P_Define.h"
 #include "anlsrslt/P_DefineCompare.h"
 #include "anlsrslt/P_Symbol.h"
@@ -62,6 +66,36 @@ void checkSymbol(const P_Symbol& symbol) {
     check(symbol.lastDefine().isSet());
     check(symbol.definitionOrLastDefine() != nullptr);
     checkOrdered(symbol.defines());
+}
+
+// The parser's two roads agree on line.
+void checkSplit(std::string_view line) {
+    DefineRecordFields fast;
+    DefineRecordFields general;
+    const bool fastOk = splitDefineRecord(line, fast);
+    const std::string fastFile(fast.file);
+    const bool generalOk = splitDefineRecordGenerally(line, general);
+    check(fastOk == generalOk);
+    if (fastOk) {
+        check(fast.name == general.name && fastFile == general.file && fast.line == general.line &&
+              fast.flag == general.flag && fast.kind == general.kind &&
+              fast.space == general.space && fast.category == general.category &&
+              fast.linkage == general.linkage && fast.type == general.type &&
+              fast.attributes == general.attributes &&
+              fast.nameMayChangeInEncoding == general.nameMayChangeInEncoding);
+    }
+}
+
+void checkSplits(const std::string& file) {
+    std::string_view rest(file);
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        checkSplit(rest.substr(0, end));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(end + 1);
+    }
 }
 
 }  // namespace
@@ -111,6 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::ofstream(workDirectory() + "/out/source.c.met", std::ios::binary | std::ios::trunc)
         << file;
+    checkSplits(file);
 
     // A table of its own per input keeps the memory of a long run bounded
     // (define linking's tables still grow).

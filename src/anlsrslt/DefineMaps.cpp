@@ -131,13 +131,6 @@ P_Define* originalOfCopy(P_Define* def) {
     return found != originals.end() ? found->second.value.pointer() : def;
 }
 
-// P_isDefineTemplate, asked only of names that hold a 0x8C byte: both its
-// template argument list and a template scope begin with one, so any other
-// name is no template, and most defines are spared the memo lookup.
-bool isTemplateDefine(P_Define* def) {
-    return std::strchr(def->name(), kTemplateArgsBegin) != nullptr && P_isDefineTemplate(def);
-}
-
 // Records how a template define relates to the define of its template.
 void recordLinks(const U_RefPtr<P_Define>& def) {
     const P_Define& d = *def;
@@ -197,10 +190,20 @@ std::vector<U_RefPtr<P_Define>> DefineMaps::linkDefine(U_RefPtr<P_Define> def) {
 }
 
 void DefineMaps::linkDefine(U_RefPtr<P_Define> def, std::vector<U_RefPtr<P_Define>>& list) {
+    const bool holdsTemplateOpen =
+        def.isSet() && std::strchr(def->name(), kTemplateArgsBegin) != nullptr;
+    linkDefine(std::move(def), list, holdsTemplateOpen);
+}
+
+void DefineMaps::linkDefine(U_RefPtr<P_Define> def, std::vector<U_RefPtr<P_Define>>& list,
+                            bool holdsTemplateOpen) {
     if (!def.isSet()) {
         return;
     }
-    if (!isTemplateDefine(def.pointer())) {
+    // Both a template argument list and a template scope begin with 0x8C, so
+    // a name without one is no template define, and most defines are spared
+    // the memo lookup of P_isDefineTemplate.
+    if (!holdsTemplateOpen || !P_isDefineTemplate(def.pointer())) {
         list.push_back(std::move(def));
         return;
     }

@@ -56,6 +56,11 @@ public:
     // The same, appending the defines to list (not cleared first), so that
     // a caller that reuses one list allocates nothing for it.
     void linkDefine(U_RefPtr<P_Define> def, std::vector<U_RefPtr<P_Define>>& list);
+    // The same for a define whose caller knows whether its name holds a 0x8C
+    // marker byte (holdsTemplateOpen must say so truly): a name without one
+    // is no template define, and linking need not read it.
+    void linkDefine(U_RefPtr<P_Define> def, std::vector<U_RefPtr<P_Define>>& list,
+                    bool holdsTemplateOpen);
 
     // The key text of a name: the name without the range from its last 0x8C
     // through its last 0x8D. Exactly three cases, with p the position of the

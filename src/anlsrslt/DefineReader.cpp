@@ -22,7 +22,8 @@ void readDefineRecord(const std::string& line) {
     if (data == nullptr) {
         U_assertAbort(kUnit, __LINE__, "data != 0 && \"Symbol table context not set.\"");
     }
-    U_RefPtr<P_Define> rec = parseDefineRecord(line);
+    EncodedNameCache::Names name;
+    U_RefPtr<P_Define> rec = parseDefineRecord(line, name);
     if (!rec.isSet() || !hasDefineListeners()) {
         return;
     }
@@ -32,9 +33,14 @@ void readDefineRecord(const std::string& line) {
     static std::vector<U_RefPtr<P_Define>> spare;
     std::vector<U_RefPtr<P_Define>> defines;
     defines.swap(spare);
-    DefineMaps::instance().linkDefine(rec, defines);
+    DefineMaps::instance().linkDefine(rec, defines, name.holdsTemplateOpen);
+    // Linking hands on defines of the name read (the define, its copy, a
+    // parked definition of that name), which share its key. The key is
+    // asked for where the symbol table would ask for it, after linking.
+    const char* key = defines.empty() ? nullptr : EncodedNameCache::instance().keyOf(name);
     for (const U_RefPtr<P_Define>& define : defines) {
-        const SymbolTable::AddResult placed = data->addDefine(define);
+        const SymbolTable::AddResult placed =
+            define->name() == rec->name() ? data->addDefine(define, key) : data->addDefine(define);
         fireDefineCallbacks(placed.symbol, define, placed.code);
     }
     const bool skippedDefine = defines.empty() || (rec->kind() & P_DefineKind::kX) != 0;

@@ -2,6 +2,14 @@
 
 #include <utility>
 
+#include "anlsrslt/FixedSizePool.h"
+
+namespace {
+
+using DefinePool = FixedSizePool<sizeof(P_Define), alignof(P_Define)>;
+
+}  // namespace
+
 P_Define::P_Define(const char* name, U_RefPtr<FilenameProxy> file, std::uint32_t line,
                    std::uint8_t flag, std::uint8_t kind, std::uint8_t space, std::uint8_t category,
                    std::uint8_t linkage, const char* type, std::uint32_t attributes)
@@ -16,4 +24,29 @@ P_Define::P_Define(const char* name, U_RefPtr<FilenameProxy> file, std::uint32_t
       m_type(type),
       m_attributes(attributes) {}
 
+P_Define::P_Define(const P_Define& other)
+    : U_Ref(other),
+      m_name(other.m_name),
+      m_file(other.m_file),
+      m_line(other.m_line),
+      m_flag(other.m_flag),
+      m_kind(other.m_kind),
+      m_space(other.m_space),
+      m_category(other.m_category),
+      m_linkage(other.m_linkage),
+      m_type(other.m_type),
+      m_attributes(other.m_attributes) {}
+
 P_Define::~P_Define() = default;
+
+void* P_Define::operator new(std::size_t size) {
+    return size == sizeof(P_Define) ? DefinePool::allocate() : ::operator new(size);
+}
+
+void P_Define::operator delete(void* memory, std::size_t size) noexcept {
+    if (size == sizeof(P_Define)) {
+        DefinePool::deallocate(memory);
+    } else {
+        ::operator delete(memory);
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "anlsrslt/FilenameProxy.h"
@@ -81,10 +82,14 @@ public:
              const char* type, std::uint32_t attributes);
     // A new define with every field of other (define linking's copies); it
     // has a creation serial of its own and is a different object in every
-    // order by identity.
-    P_Define(const P_Define& other) = default;
+    // order by identity. It belongs to no symbol yet.
+    P_Define(const P_Define& other);
     P_Define& operator=(const P_Define&) = delete;
     ~P_Define() override;
+
+    // Defines come from a FixedSizePool: one is made for every DEFINE line.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 
     // The encoded qualified name, interned.
     const char* name() const { return m_name; }
@@ -108,6 +113,7 @@ public:
 
 private:
     friend class P_DefineCodeChange;
+    friend class P_Symbol;
 
     const char* m_name;
     U_RefPtr<FilenameProxy> m_file;
@@ -119,4 +125,11 @@ private:
     std::uint8_t m_linkage;
     const char* m_type;
     std::uint32_t m_attributes;
+
+    // Bookkeeping of P_Symbol, no part of the record: the first symbol set
+    // (the defines of a symbol or a redeclaration set) that holds this
+    // define, null while none does; further holders are listed in
+    // P_Symbol.cpp. Kept here so that recording the usual single holder
+    // costs no table entry.
+    const void* m_firstSymbolSet = nullptr;
 };

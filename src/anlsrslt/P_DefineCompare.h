@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "anlsrslt/FixedSizePool.h"
 #include "anlsrslt/P_Define.h"
 #include "util/U_Ref.h"
 
@@ -27,8 +28,10 @@ struct P_DefineCompare {
 };
 
 // An ordered set of defines. A member whose kind or attribute bits change must
-// change through P_changeDefineCodes (P_DefineCodeChange.h).
-using P_DefineSet = std::set<U_RefPtr<P_Define>, P_DefineCompare>;
+// change through P_changeDefineCodes (P_DefineCodeChange.h). Its nodes come
+// from a FixedSizePool: every define that a symbol keeps takes one.
+using P_DefineSet =
+    std::set<U_RefPtr<P_Define>, P_DefineCompare, FixedSizePoolAllocator<U_RefPtr<P_Define>>>;
 
 // Takes the very object def (not an equivalent define) out of set; returns
 // whether it was there. The set must be ordered consistently with def's

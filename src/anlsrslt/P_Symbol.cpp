@@ -3,9 +3,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "anlsrslt/FixedSizePool.h"
 #include "anlsrslt/P_DefineCodeChange.h"
 #include "anlsrslt/P_DefineQueries.h"
-#include "anlsrslt/PointerKeyMap.h"
 #include "util/U_Assert.h"
 
 namespace {
@@ -14,74 +14,91 @@ constexpr const char* kUnit = "P_Symbol";
 
 // Which symbol sets (defines and redeclarations) hold which define, so that
 // a change of a define's codes finds every set to re-sort without walking
-// all symbols. Almost every define sits in one set: the first holder lives
-// in a flat map, further holders (a define placed into symbols of several
-// record files) beside it. A set's entries go when its symbol goes.
-struct MembershipIndex {
-    PointerKeyMap<P_DefineSet*> firstHolder;
-    std::unordered_multimap<const P_Define*, P_DefineSet*> moreHolders;
-    ~MembershipIndex();
+// all symbols. Almost every define sits in one set: that first holder is
+// kept in the define itself (P_Define::m_firstSymbolSet), further holders (a
+// define placed into symbols of several record files) in this table. A
+// set's entries go when its symbol goes.
+struct MoreHolders {
+    std::unordered_multimap<const P_Define*, P_DefineSet*> sets;
+    MoreHolders();
+    ~MoreHolders();
 };
 
-// Set once the index has been destroyed at process exit: symbols destroyed
-// after it have nobody left to tell.
-bool membershipsGone = false;
+// The table while it exists: null before its first use and again once it
+// has been destroyed at process exit (symbols destroyed after it have nobody
+// left to tell).
+MoreHolders* liveMoreHolders = nullptr;
 
-MembershipIndex::~MembershipIndex() {
-    membershipsGone = true;
+MoreHolders::MoreHolders() {
+    liveMoreHolders = this;
 }
 
-MembershipIndex& memberships() {
-    static MembershipIndex index;
-    return index;
+MoreHolders::~MoreHolders() {
+    liveMoreHolders = nullptr;
 }
 
-void addMembership(const P_Define* def, P_DefineSet* set) {
-    MembershipIndex& index = memberships();
-    if (!index.firstHolder.insert(def, set).second) {
-        index.moreHolders.emplace(def, set);
+MoreHolders& moreHolders() {
+    static MoreHolders table;
+    return table;
+}
+
+}  // namespace
+
+void P_Symbol::addMembership(P_Define& def, P_DefineSet* set) {
+    if (def.m_firstSymbolSet == nullptr) {
+        def.m_firstSymbolSet = set;
+    } else {
+        moreHolders().sets.emplace(&def, set);
     }
 }
 
-void forgetMembership(const P_Define* def, const P_DefineSet* set) {
-    MembershipIndex& index = memberships();
-    auto [entry, end] = index.moreHolders.equal_range(def);
-    P_DefineSet** first = index.firstHolder.find(def);
-    if (first != nullptr && *first == set) {
-        if (entry == end) {
-            index.firstHolder.erase(def);
-        } else {
-            *first = entry->second;
-            index.moreHolders.erase(entry);
+void P_Symbol::forgetMembership(P_Define& def, const P_DefineSet* set) {
+    auto* more = liveMoreHolders != nullptr && !liveMoreHolders->sets.empty()
+                     ? &liveMoreHolders->sets
+                     : nullptr;
+    if (def.m_firstSymbolSet == set) {
+        def.m_firstSymbolSet = nullptr;
+        if (more != nullptr) {
+            auto entry = more->find(&def);
+            if (entry != more->end()) {
+                def.m_firstSymbolSet = entry->second;
+                more->erase(entry);
+            }
         }
         return;
     }
-    for (; entry != end; ++entry) {
-        if (entry->second == set) {
-            index.moreHolders.erase(entry);
-            return;
+    if (more != nullptr) {
+        auto [entry, end] = more->equal_range(&def);
+        for (; entry != end; ++entry) {
+            if (entry->second == set) {
+                more->erase(entry);
+                return;
+            }
         }
     }
 }
 
-void forgetMemberships(const P_DefineSet& set) {
+void P_Symbol::forgetMemberships(const P_DefineSet& set) {
     for (const U_RefPtr<P_Define>& def : set) {
-        forgetMembership(def.pointer(), &set);
+        forgetMembership(*def, &set);
     }
 }
 
-// Takes def out of every symbol set that holds it and out of the index;
-// appends those sets to holders.
-void withdrawFromSymbolSets(P_Define& def, std::vector<P_DefineSet*>& holders) {
-    MembershipIndex& index = memberships();
-    if (P_DefineSet** first = index.firstHolder.find(&def)) {
-        holders.push_back(*first);
-        index.firstHolder.erase(&def);
-        auto [entry, end] = index.moreHolders.equal_range(&def);
+// Takes def out of every symbol set that holds it and out of the
+// bookkeeping; appends those sets to holders.
+void P_Symbol::withdrawFromSymbolSets(P_Define& def, std::vector<P_DefineSet*>& holders) {
+    if (def.m_firstSymbolSet == nullptr) {
+        return;
+    }
+    holders.push_back(static_cast<P_DefineSet*>(const_cast<void*>(def.m_firstSymbolSet)));
+    def.m_firstSymbolSet = nullptr;
+    if (liveMoreHolders != nullptr && !liveMoreHolders->sets.empty()) {
+        auto& more = liveMoreHolders->sets;
+        auto [entry, end] = more.equal_range(&def);
         for (; entry != end; ++entry) {
             holders.push_back(entry->second);
         }
-        index.moreHolders.erase(&def);
+        more.erase(&def);
     }
     std::size_t kept = 0;
     for (P_DefineSet* set : holders) {
@@ -91,6 +108,8 @@ void withdrawFromSymbolSets(P_Define& def, std::vector<P_DefineSet*>& holders) {
     }
     holders.resize(kept);
 }
+
+namespace {
 
 void checkDefineToAdd(const U_RefPtr<P_Define>& def) {
     if (!def.isSet()) {
@@ -122,10 +141,25 @@ P_Symbol::P_Symbol(const U_RefPtr<P_Define>& def) : m_lastDefine(def) {
     insertInto(m_defines, def);
 }
 
-P_Symbol::~P_Symbol() {
-    if (membershipsGone) {
-        return;
+namespace {
+
+using SymbolPool = FixedSizePool<sizeof(P_Symbol), alignof(P_Symbol)>;
+
+}  // namespace
+
+void* P_Symbol::operator new(std::size_t size) {
+    return size == sizeof(P_Symbol) ? SymbolPool::allocate() : ::operator new(size);
+}
+
+void P_Symbol::operator delete(void* memory, std::size_t size) noexcept {
+    if (size == sizeof(P_Symbol)) {
+        SymbolPool::deallocate(memory);
+    } else {
+        ::operator delete(memory);
     }
+}
+
+P_Symbol::~P_Symbol() {
     forgetMemberships(m_defines);
     for (const auto& [redeclared, set] : m_redeclList) {
         forgetMemberships(set);
@@ -135,7 +169,7 @@ P_Symbol::~P_Symbol() {
 bool P_Symbol::insertInto(P_DefineSet& set, const U_RefPtr<P_Define>& def) {
     const bool inserted = set.insert(def).second;
     if (inserted) {
-        addMembership(def.pointer(), &set);
+        addMembership(*def, &set);
     }
     return inserted;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "anlsrslt/P_Define.h"
 #include "anlsrslt/P_DefineCompare.h"
@@ -37,6 +39,10 @@ public:
     P_Symbol(const P_Symbol&) = delete;
     P_Symbol& operator=(const P_Symbol&) = delete;
     ~P_Symbol() override;
+
+    // Symbols come from a FixedSizePool, like their defines.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 
     // Adds a declaration or definition. A non-definition becomes the last
     // define and joins the defines. A definition at another location than the
@@ -88,6 +94,11 @@ private:
     // Inserts def into set and records the membership; returns whether it
     // was inserted.
     static bool insertInto(P_DefineSet& set, const U_RefPtr<P_Define>& def);
+    // The bookkeeping of which symbol sets hold a define (P_Symbol.cpp).
+    static void addMembership(P_Define& def, P_DefineSet* set);
+    static void forgetMembership(P_Define& def, const P_DefineSet* set);
+    static void forgetMemberships(const P_DefineSet& set);
+    static void withdrawFromSymbolSets(P_Define& def, std::vector<P_DefineSet*>& holders);
 
     P_DefineSet m_defines;
     RedeclarationMap m_redeclList;

@@ -83,8 +83,14 @@ SymbolTable::AddResult SymbolTable::addDefine(const U_RefPtr<P_Define>& def) {
     if (!def.isSet()) {
         U_assertAbort(kUnit, 95, "def.isSet () && \"Dont add null pointer to symbols.\"");
     }
+    return addDefine(def, symbolNameKey(def->name()));
+}
+
+SymbolTable::AddResult SymbolTable::addDefine(const U_RefPtr<P_Define>& def, const char* key) {
+    if (!def.isSet()) {
+        U_assertAbort(kUnit, 95, "def.isSet () && \"Dont add null pointer to symbols.\"");
+    }
     P_Define& define = *def;
-    const char* key = symbolNameKey(define.name());
 
     // Kind corrections, before anything else.
     if (P_isEnum(&define) || define.nameSpace() == P_DefineSpace::kLB) {

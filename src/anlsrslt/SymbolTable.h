@@ -78,6 +78,10 @@ public:
     // (P_Symbol::changeDefineCodes). The debug word is asked once per
     // process, when the first report is due. Throws std::bad_alloc.
     AddResult addDefine(const U_RefPtr<P_Define>& def);
+    // The same with the name key of def's name given: key must be
+    // symbolNameKey(def->name()) (the DEFINE parser hands it out), which
+    // spares the key lookup.
+    AddResult addDefine(const U_RefPtr<P_Define>& def, const char* key);
 
     // The symbol that the file scope of the process-wide table holds for the
     // key of name, or null. name must be interned (internName) and not null

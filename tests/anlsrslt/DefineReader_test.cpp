@@ -144,6 +144,25 @@ INSTANTIATE_TEST_SUITE_P(
              "<DEFINE> x /src/t.h 1 D XC -V N I int -", "<DEFINE> x /src/t.h 1 D DC V N I int -"},
             {}}));
 
+// The reader hands the symbol table the name key that the parser found: a
+// definition whose first parameter is written differently finds the symbol of
+// its declaration, a different parameter count does not.
+TEST(DefineReaderListeners, DefinesDifferingOnlyInTheFirstParameterShareTheirSymbol) {
+    setSymbolTableContext(&SymbolTable::instance());
+    registerEverything();
+    readDefineRecord(line({.name = "N::f(int,char)", .kind = "DC", .space = "-F"}));
+    readDefineRecord(line({.name = "N::f(long,char)", .space = "-F", .line = 2}));
+    readDefineRecord(line({.name = "N::f(int,char)", .kind = "DR", .space = "-F", .line = 3}));
+    readDefineRecord(line({.name = "N::f(int)", .space = "-F", .line = 4}));
+    EXPECT_EQ(seen(),
+              (std::vector<std::string>{"new N::f(int,char)@1 k01", "def N::f(long,char)@2 k02",
+                                        "new N::f(int)@4 k03"}));
+    const auto& symbols = SymbolTable::instance().symbols();
+    ASSERT_EQ(symbols.size(), 2u);
+    EXPECT_EQ(symbols[0]->defines().size(), 2u);
+    EXPECT_TRUE(symbols[0]->hasRedeclarations(symbols[0]->lastDefine()));
+}
+
 TEST(DefineReaderListeners, WithoutListenersEveryDefineIsDropped) {
     setSymbolTableContext(&SymbolTable::instance());
     P_registerSkippedDefineHook(skipped);

@@ -113,4 +113,99 @@ TEST(DefineRecordParser, SkipsMalformedLinesWithoutEffect) {
     }
 }
 
+// The one-scan road and the field-by-field road read every line alike.
+void expectSameSplit(const std::string& line) {
+    DefineRecordFields fast;
+    DefineRecordFields general;
+    const bool fastOk = splitDefineRecord(line, fast);
+    // The general road's file view points into the parser's buffer: copy it
+    // before the next split.
+    const std::string fastFile(fast.file);
+    const bool generalOk = splitDefineRecordGenerally(line, general);
+    ASSERT_EQ(fastOk, generalOk) << '"' << line << '"';
+    if (!fastOk) {
+        return;
+    }
+    EXPECT_EQ(fast.name, general.name) << line;
+    EXPECT_EQ(fastFile, std::string(general.file)) << line;
+    EXPECT_EQ(fast.line, general.line) << line;
+    EXPECT_EQ(fast.flag, general.flag) << line;
+    EXPECT_EQ(fast.kind, general.kind) << line;
+    EXPECT_EQ(fast.space, general.space) << line;
+    EXPECT_EQ(fast.category, general.category) << line;
+    EXPECT_EQ(fast.linkage, general.linkage) << line;
+    EXPECT_EQ(fast.type, general.type) << line;
+    EXPECT_EQ(fast.attributes, general.attributes) << line;
+    EXPECT_EQ(fast.nameMayChangeInEncoding, general.nameMayChangeInEncoding) << line;
+    EXPECT_EQ(fast.nameMayChangeInEncoding,
+              general.name.find_first_of(":(<") != std::string_view::npos)
+        << line;
+}
+
+TEST(DefineRecordParser, BothRoadsSplitLinesOfEveryShapeAlike) {
+    const char* const lines[] = {
+        "<DEFINE> N::f(int,char) /src/a.c 12 D DC VF C X i FU",
+        "<DEFINE> plain /src/a.c 12 D DC VF C X i FU trailing words",
+        "<DEFINE>  two  blanks /src/a.c 12 D DC VF C X i -",
+        "<DEFINE>\ttab /src/a.c 12 D DC VF C X i -",
+        "<DEFINE> n \"/src/quoted name.c\" 12 D DC VF C X i -",
+        "<DEFINE> n '/src/single.c' 12 D DC VF C X i -",
+        "<DEFINE> n L\"/src/wide.c\" 12 D DC VF C X i -",
+        "<DEFINE> n Lfile.c 12 D DC VF C X i -",
+        "<DEFINE> n L 12 D DC VF C X i -",
+        "<DEFINE> n c:\\src\\a.c 12 D DC VF C X i -",
+        "<DEFINE> n back\\ slash.c 12 D DC VF C X i -",
+        "<DEFINE> n tab\tin.c 12 D DC VF C X i -",
+        "<DEFINE> n /src/a.c +12 D DC VF C X i -",
+        "<DEFINE> n /src/a.c 12I DC VF C X i -",
+        "<DEFINE> n /src/a.c 4294967295 D DC VF C X i -",
+        "<DEFINE> n /src/a.c 4294967296 D DC VF C X i -",
+        "<DEFINE> n /src/a.c 12 DD DC VF C X i -",
+        "<DEFINE> n /src/a.c 12 D DC VF CX X i -",
+        "<DEFINE> n /src/a.c 12 D DC VF C X i",
+        "<DEFINE> n /src/a.c 12 D DC VF C X i -\r",
+        "<DEFINE> n /src/a.c 12 D DCX VF C X i -",
+        "<DEFINE> a<b>::c(d) /src/a.c 1 D DC VF C X i -",
+        " <DEFINE> lead /src/a.c 1 D DC VF C X i -",
+        "<DEFINE> n /src/a.c\\",
+        "",
+    };
+    for (const char* line : lines) {
+        expectSameSplit(line);
+    }
+}
+
+TEST(DefineRecordParser, BothRoadsSplitMutatedLinesAlike) {
+    // Lines of the usual shape, short fields and fields longer than sixteen
+    // bytes, with bytes that matter to one of the roads put in at every
+    // place, one at a time and two at a time.
+    const char bytes[] = {' ',  '\t', '\r', '\0', '"', '\'', 'L',
+                          '\\', '+',  '-',  '9',  ':', '(',  '<'};
+    for (const std::string base :
+         {"<DEFINE> A::f(x) /src/a.c 12 D DC VF C X i FU",
+          "<DEFINE> Outer_namespace_name_here::Inner_class_name_here::function_name "
+          "c:\\projects\\source_dir\\a_long_file_name.cpp 12345 D DC VF C X some_long_type_name_t "
+          "FU"}) {
+        for (std::size_t at = 0; at <= base.size(); ++at) {
+            for (char byte : bytes) {
+                std::string inserted = base;
+                inserted.insert(at, 1, byte);
+                expectSameSplit(inserted);
+                if (at < base.size()) {
+                    std::string replaced = base;
+                    replaced[at] = byte;
+                    expectSameSplit(replaced);
+                    for (std::size_t second = at + 1; second < base.size(); second += 5) {
+                        for (char other : {' ', '"', '\\', '\t'}) {
+                            std::string twice = replaced;
+                            twice[second] = other;
+                            expectSameSplit(twice);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -170,6 +170,24 @@ TEST(P_SymbolTest, ChangingCodesReSortsEverySetThatHoldsTheDefine) {
     tracked.clear();
 }
 
+TEST(P_SymbolTest, ACopyOfAHeldDefineBelongsToNoSymbol) {
+    U_RefPtr<P_Define> held = makeDefine({.line = 4, .kind = kC});
+    U_RefPtr<P_Define> neighbour = makeDefine({.line = 4, .kind = kS});
+    U_RefPtr<P_Symbol> symbol(new P_Symbol(held));
+    symbol->addDefine(neighbour);
+    U_RefPtr<P_Define> copy(new P_Define(*held));
+
+    // Changing the copy leaves the symbol's set alone; changing the define it
+    // holds re-sorts it.
+    P_Symbol::changeDefineCodes(*copy, kP, 0);
+    EXPECT_EQ(membersOf(symbol->defines()),
+              (std::vector<P_Define*>{held.pointer(), neighbour.pointer()}));
+    P_Symbol::changeDefineCodes(*held, kI, 0);
+    EXPECT_EQ(membersOf(symbol->defines()),
+              (std::vector<P_Define*>{neighbour.pointer(), held.pointer()}));
+    EXPECT_TRUE(holds(symbol->defines(), held));
+}
+
 TEST(P_SymbolTest, ConstructingFromAnUnsetDefineThrowsAfterTheReport) {
     testing::internal::CaptureStderr();
     EXPECT_THROW(P_Symbol(U_RefPtr<P_Define>()), U_AssertException);
