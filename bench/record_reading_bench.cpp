@@ -36,6 +36,7 @@
 #include "anlsrslt/MetricRecord.h"
 #include "anlsrslt/P_ReadDriver.h"
 #include "anlsrslt/RelationInclude.h"
+#include "anlsrslt/RelationKindStore.h"
 #include "anlsrslt/RelationRecord.h"
 #include "anlsrslt/SymbolTable.h"
 #include "app/C_CmdArgs.h"
@@ -74,9 +75,11 @@ std::string sourcePath(int source) {
     return (corpus().directory / "src" / ("s" + std::to_string(source) + ".cpp")).string();
 }
 
+// Names and type texts are single words, as the analyser writes them: a blank
+// would end the field.
 std::string methodName(int header, int cls, int method) {
     return "lib" + std::to_string(header) + "::Class" + std::to_string(cls) + "::method" +
-           std::to_string(method) + "(int,const char*)";
+           std::to_string(method) + "(int,char*)";
 }
 
 // The declarations of one shared header, as every source that includes it
@@ -91,7 +94,7 @@ void writeHeaderDeclarations(std::string& out, int header) {
                " N DC OC C X {c:" + className + "} -\n";
         for (int method = 0; method < kMethodsPerClass; ++method) {
             out += "<DEFINE> " + methodName(header, cls, method) + " " + file + " " +
-                   std::to_string(line++) + " N DC OF P X int(int,const char*) F\n";
+                   std::to_string(line++) + " N DC OF P X int(int,char*) F\n";
         }
     }
     const std::string vec = "lib" + std::to_string(header) + "::Vec";
@@ -223,7 +226,13 @@ void BM_WholeReading(benchmark::State& state) {
         driver->setCmdArgs(args);
         benchmark::DoNotOptimize(driver->run(files));
     }
+    // What the model holds afterwards: a line that the readers drop (a name
+    // without symbol, a malformed field) would show here.
     state.counters["symbols"] = static_cast<double>(SymbolTable::instance().symbols().size());
+    state.counters["relations"] =
+        static_cast<double>(RelationKindStore::instance().relationsOf('C').size() +
+                            RelationKindStore::instance().relationsOf('V').size());
+    state.counters["includes"] = static_cast<double>(includeStore().size());
     setBytes(state);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "anlsrslt/EncodedNameCache.h"
 #include "anlsrslt/RecordHandlerRegistry.h"
 #include "anlsrslt/RecordLineCursor.h"
 #include "anlsrslt/RecordNumberField.h"
@@ -29,13 +30,15 @@ void readExternVarRecord(const std::string& line) {
     std::string_view tag;
     cursor.readWord(tag);
 
-    // Reused for every line: reading a name into them allocates nothing once
-    // they have grown.
-    static std::string firstText;
-    static std::string secondText;
-    cursor.readQualifiedName(firstText).readQualifiedName(secondText);
-    const char* firstName = internName(firstText);
-    const char* secondName = internName(secondText);
+    // Each name is a view into the line; the cache gives its encoded,
+    // interned text, encoding a word only the first time it is met. A missing
+    // name is the empty word.
+    EncodedNameCache& names = EncodedNameCache::instance();
+    std::string_view firstWord;
+    std::string_view secondWord;
+    cursor.readWord(firstWord).readWord(secondWord);
+    const char* firstName = names.encodedName(firstWord);
+    const char* secondName = names.encodedName(secondWord);
     // A cursor that failed on a name has nothing left: number 0.
     const std::uint32_t number = readSignedNumberField(cursor.rest()).value;
 

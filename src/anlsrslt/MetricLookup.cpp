@@ -32,14 +32,11 @@ const char* lookUp(const char* key, const char* code) {
         }
         return nullptr;
     }
-    auto found = metrics->find(std::string_view(code));
-    if (found == metrics->end()) {
-        if (showMetricErrors()) {
-            std::cout << key << " does not have the metric  : " << code << '\n';
-        }
-        return nullptr;
+    const char* value = metrics->find(code);
+    if (value == nullptr && showMetricErrors()) {
+        std::cout << key << " does not have the metric  : " << code << '\n';
     }
-    return found->second;
+    return value;
 }
 
 }  // namespace

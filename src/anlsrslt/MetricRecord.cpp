@@ -1,16 +1,16 @@
 #include "anlsrslt/MetricRecord.h"
 
 #include <cstddef>
-#include <sstream>
 
+#include "anlsrslt/EncodedNameCache.h"
 #include "anlsrslt/MetricStore.h"
 #include "anlsrslt/P_FunctionSet.h"
 #include "anlsrslt/PostAnalysisFunctions.h"
 #include "anlsrslt/RecordFieldReaders.h"
 #include "anlsrslt/RecordHandlerRegistry.h"
+#include "anlsrslt/RecordLineCursor.h"
 #include "util/U_Characters.h"
 #include "util/U_InternName.h"
-#include "util/U_QualifiedNameEncoding.h"
 
 namespace {
 
@@ -18,6 +18,8 @@ namespace {
 // entity being read. Both persist across record files.
 struct MetricReaderState {
     std::string lastFIL;
+    // lastFIL interned, once an entity has stored it; null before.
+    const char* lastFILInterned = nullptr;
     const char* currentEntity = nullptr;
 };
 
@@ -34,14 +36,14 @@ P_FunctionSet<P_MetricCallback>& metricCallbacks() {
 // The key of the entity that a "STNAM" value names: the file itself when the
 // value is the file marker's text, otherwise the symbol of that qualified
 // name.
-const char* entityKeyOf(const std::string& value, const std::string& fileMarker) {
+const char* entityKeyOf(std::string_view value, const std::string& fileMarker) {
     if (value == fileMarker) {
-        std::istringstream field(value);
+        RecordLineCursor field(value);
         U_RefPtr<FilenameProxy> file;
         readFileField(field, file);
         return file->getNameId();
     }
-    return internEncodedName(value);
+    return EncodedNameCache::instance().encodedName(value);
 }
 
 }  // namespace
@@ -68,6 +70,7 @@ void readMetricRecord(const std::string& line) {
     MetricReaderState& state = readerState();
     if (code == "STFIL") {
         state.lastFIL.assign(value);
+        state.lastFILInterned = nullptr;
         return;
     }
     if (code == "STNAM") {
@@ -76,8 +79,13 @@ void readMetricRecord(const std::string& line) {
         if (state.lastFIL.empty() || value.empty()) {
             return;
         }
-        const char* entity = entityKeyOf(std::string(value), state.lastFIL);
-        storeMetricValue(entity, "STFIL", state.lastFIL);
+        const char* entity = entityKeyOf(value, state.lastFIL);
+        // Interned when the first entity of the file marker stores it, as
+        // every entity stores it.
+        if (state.lastFILInterned == nullptr) {
+            state.lastFILInterned = internName(state.lastFIL);
+        }
+        MetricStore::instance().storeInterned(entity, "STFIL", state.lastFILInterned);
         if (state.currentEntity != nullptr) {
             flushMetricCallbacks();
         }

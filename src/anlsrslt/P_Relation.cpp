@@ -10,9 +10,9 @@ P_Relation::P_Relation(const char* object, const char* subject, std::uint32_t li
                        P_Symbol* objectSym, P_Symbol* subjectSym, std::uint32_t flags)
     : object(object),
       subject(subject),
-      line(line),
       objectSym(objectSym),
       subjectSym(subjectSym),
+      line(line),
       flags(flags) {
     U_CHECK(kUnit, 44, 0 != object && "Null string for object.");
     U_CHECK(kUnit, 45, 0 != subject && "Null string for subject.");

@@ -25,10 +25,14 @@ struct P_Relation {
     P_Relation(const char* object, const char* subject, std::uint32_t line, P_Symbol* objectSym,
                P_Symbol* subjectSym, std::uint32_t flags);
 
+    // The two 32-bit fields sit together: 40 bytes instead of 48.
     const char* object;
     const char* subject;
-    std::uint32_t line;
     P_Symbol* objectSym;
     P_Symbol* subjectSym;
+    std::uint32_t line;
     std::uint32_t flags;
 };
+
+// Selects one of the two name fields of a relation.
+using P_RelationNameField = const char* P_Relation::*;

@@ -1,13 +1,20 @@
 #include "anlsrslt/RelationKindStore.h"
 
-#include <functional>
+#include <iterator>
 
-std::size_t RelationKindStore::MergeKeyHash::operator()(const MergeKey& value) const {
-    std::size_t hash = std::hash<const char*>()(value.key);
-    hash = hash * 31 + std::hash<const char*>()(value.match);
-    hash = hash * 31 + value.line;
-    return hash * 2 + (value.matchIsSubject ? 1 : 0);
+namespace {
+
+// The name field of relation that its key name was taken from (when both
+// names are the key, either field gives it).
+P_RelationNameField keyFieldOf(const char* key, const P_Relation* relation) {
+    return key == relation->subject ? &P_Relation::subject : &P_Relation::object;
 }
+
+int indexOf(P_RelationNameField matchField) {
+    return matchField == &P_Relation::subject ? 1 : 0;
+}
+
+}  // namespace
 
 RelationKindStore& RelationKindStore::instance() {
     static RelationKindStore store;
@@ -18,7 +25,7 @@ RelationKindStore::Kind& RelationKindStore::kindEntry(char kind) {
     return m_kinds[static_cast<unsigned char>(kind)];
 }
 
-P_RelationMultimap& RelationKindStore::relationsOf(char kind) {
+const P_RelationMultimap& RelationKindStore::relationsOf(char kind) {
     return kindEntry(kind).relations;
 }
 
@@ -27,26 +34,101 @@ const P_RelationMultimap* RelationKindStore::findRelationsOf(char kind) const {
     return found == m_kinds.end() ? nullptr : &found->second.relations;
 }
 
+P_Relation* RelationKindStore::findStored(const KeyEntry& entry, P_RelationNameField matchField,
+                                          const char* match, std::uint32_t line) {
+    for (auto stored = entry.first;; ++stored) {
+        P_Relation* relation = stored->second.pointer();
+        if (relation->*matchField == match && relation->line == line) {
+            return relation;
+        }
+        if (stored == entry.last) {
+            return nullptr;
+        }
+    }
+}
+
+RelationMergeIndex& RelationKindStore::keyIndex(Kind& kind, KeyEntry& entry,
+                                                P_RelationNameField matchField) {
+    if (entry.indexes == 0) {
+        kind.indexes.emplace_back();
+        entry.indexes = static_cast<std::uint32_t>(kind.indexes.size());
+    }
+    std::unique_ptr<RelationMergeIndex>& index =
+        kind.indexes[entry.indexes - 1].byMatch[indexOf(matchField)];
+    if (!index) {
+        // In stored order, so that of the relations with one match name and
+        // line the first is the one entered.
+        auto made = std::make_unique<RelationMergeIndex>(matchField);
+        const char* key = entry.first->first;
+        for (auto stored = entry.first;; ++stored) {
+            P_Relation* relation = stored->second.pointer();
+            made->add(relation, keyFieldOf(key, relation));
+            if (stored == entry.last) {
+                break;
+            }
+        }
+        index = std::move(made);
+    }
+    return *index;
+}
+
 P_Relation* RelationKindStore::add(char kind, P_RelationNameField keyField,
                                    P_RelationNameField matchField,
                                    const U_CountedPtr<P_Relation>& relation) {
     Kind& entry = kindEntry(kind);
     P_Relation* added = relation.pointer();
     const char* key = added->*keyField;
-    const bool matchIsSubject = matchField == &P_Relation::subject;
 
-    auto found =
-        entry.firstByMatch.find(MergeKey{key, added->*matchField, added->line, matchIsSubject});
-    if (found != entry.firstByMatch.end()) {
-        found->second->flags |= added->flags;
-        return found->second;
+    KeyEntry* keyEntry = entry.lastKey == key ? entry.lastKeyEntry : nullptr;
+    if (keyEntry == nullptr) {
+        auto [inserted, isNewKey] = entry.keys.insert(key, KeyEntry{});
+        // The insertion may have moved every entry.
+        entry.lastKey = key;
+        entry.lastKeyEntry = keyEntry = inserted;
+        if (isNewKey) {
+            // The first relation of its key goes where the multimap puts it.
+            try {
+                auto stored = entry.relations.emplace(key, relation);
+                *keyEntry = KeyEntry{stored, stored, 1, 0};
+            } catch (...) {
+                entry.keys.erase(key);
+                entry.lastKey = nullptr;
+                throw;
+            }
+            return added;
+        }
     }
 
-    // The multimap puts a new relation after every relation of its key.
-    entry.relations.emplace(key, relation);
-    // Index the relation under both of its name fields; an entry that is
-    // already there belongs to a relation stored earlier and stays.
-    entry.firstByMatch.emplace(MergeKey{key, added->object, added->line, false}, added);
-    entry.firstByMatch.emplace(MergeKey{key, added->subject, added->line, true}, added);
+    // Everything that may fail comes before the first change, so that a
+    // failure leaves the store as it was: the index, the room in the key's
+    // indexes, the relation in the multimap (right after the key's last
+    // one); then the entries, which cannot fail any more.
+    RelationMergeIndex* index = nullptr;
+    if (keyEntry->count > kSearchedRelations || keyEntry->indexes != 0) {
+        index = &keyIndex(entry, *keyEntry, matchField);
+    }
+    const char* match = added->*matchField;
+    P_Relation* stored = index != nullptr ? index->find(key, match, added->line)
+                                          : findStored(*keyEntry, matchField, match, added->line);
+    if (stored != nullptr) {
+        stored->flags |= added->flags;
+        return stored;
+    }
+    if (keyEntry->indexes != 0) {
+        for (auto& each : entry.indexes[keyEntry->indexes - 1].byMatch) {
+            if (each) {
+                each->reserveOneMore();
+            }
+        }
+    }
+    keyEntry->last = entry.relations.emplace_hint(std::next(keyEntry->last), key, relation);
+    ++keyEntry->count;
+    if (keyEntry->indexes != 0) {
+        for (auto& each : entry.indexes[keyEntry->indexes - 1].byMatch) {
+            if (each) {
+                each->add(added, keyField);
+            }
+        }
+    }
     return added;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "anlsrslt/EncodedNameCache.h"
 #include "anlsrslt/P_DefineQueries.h"
 #include "anlsrslt/P_FunctionSet.h"
 #include "anlsrslt/P_Symbol.h"
@@ -17,7 +18,6 @@
 #include "app/C_CurrentArgs.h"
 #include "util/U_Assert.h"
 #include "util/U_Characters.h"
-#include "util/U_InternName.h"
 
 namespace {
 
@@ -36,6 +36,29 @@ bool showRelationErrors() {
     return shown;
 }
 
+// The relations of one function body come in a row with the same object: the
+// last object word and its name spare a lookup of the cache on every line.
+class LastObject {
+public:
+    // EncodedNameCache::encodedName of word.
+    const char* nameOf(std::string_view word) {
+        if (m_name == nullptr || word != m_word) {
+            m_name = EncodedNameCache::instance().encodedName(word);
+            m_word.assign(word);
+        }
+        return m_name;
+    }
+
+private:
+    std::string m_word;
+    const char* m_name = nullptr;
+};
+
+LastObject& lastObject() {
+    static LastObject last;
+    return last;
+}
+
 }  // namespace
 
 void readRelationRecord(const std::string& line) {
@@ -48,13 +71,14 @@ void readRelationRecord(const std::string& line) {
         return;
     }
 
-    // Reused for every line: reading a name into them allocates nothing once
-    // they have grown.
-    static std::string objectText;
-    static std::string subjectText;
-    cursor.readQualifiedName(objectText).readQualifiedName(subjectText);
-    const char* object = internName(objectText);
-    const char* subject = internName(subjectText);
+    // Each name is a view into the line; the cache gives its encoded,
+    // interned text, encoding a word only the first time it is met. A missing
+    // name is the empty word.
+    std::string_view objectWord;
+    std::string_view subjectWord;
+    cursor.readWord(objectWord).readWord(subjectWord);
+    const char* object = lastObject().nameOf(objectWord);
+    const char* subject = EncodedNameCache::instance().encodedName(subjectWord);
 
     // A missing line number, or one that is not a whole number, reads as 0
     // and, as it would fail a stream, leaves no flags to read.
@@ -79,8 +103,8 @@ void readRelationRecord(const std::string& line) {
     if (handlers == relationHandlers().end() || handlers->second.empty()) {
         return;
     }
-    U_CountedPtr<P_Relation> relation(
-        new P_Relation(object, subject, relationLine, objectSym, subjectSym, flags));
+    const auto relation =
+        U_CountedPtr<P_Relation>::make(object, subject, relationLine, objectSym, subjectSym, flags);
     handlers->second.forEach(kindCharacter, relation);
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -71,6 +74,45 @@ TEST(RelationIncludeTest, FileNamesAreTheProxiesInternedNames) {
     EXPECT_EQ(P_getIncludedFile(first), P_getIncludingFile(second));
     EXPECT_EQ(P_getIncludedFile(first), internName(dir + "/x.h"));
     EXPECT_EQ(P_getIncludedFile(second), internName(dir + "/with blank.h"));
+}
+
+// File fields are looked up by their text, and a text met before gives its
+// proxy without making the path canonical again: every spelling of one file,
+// met first or again, after other files or right after itself, gives the one
+// proxy that the canonical path gives.
+TEST(RelationIncludeTest, EverySpellingOfAFileGivesItsOneProxy) {
+    TempDir root;
+    root.makeDirectory("inc");
+    const std::string dir = root.path();
+    std::string backslashed = dir + "/inc/x.h";
+    std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
+    const std::string spellings[] = {
+        dir + "/inc/x.h",    dir + "/INC/X.H",          "inc/x.h",   "./inc/../inc/x.h",
+        dir + "//inc/./x.h", "\"" + dir + "/inc/x.h\"", backslashed, "\"inc/x.h\"",
+    };
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    P_enableIncludeRelations();
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& spelling : spellings) {
+            readLines({"<R>I " + spelling + " " + dir + "/other.h 1",
+                       "<R>I " + dir + "/other.h " + spelling + " 2",
+                       "<R>I " + dir + "/other.h " + spelling + " 3"});
+        }
+    }
+    std::filesystem::current_path(previous);
+
+    const U_RefPtr<FilenameProxy> expected =
+        FilenameProxy::get(U_Filename::fromInternalPath(dir + "/inc/x.h"));
+    EXPECT_EQ(expected->getNameId(), internName(dir + "/inc/x.h"));
+    std::size_t lines = 0;
+    for (const auto& [including, relation] : includeStore()) {
+        const U_RefPtr<FilenameProxy>& file =
+            relation->line == 1 ? relation->includingFile : relation->includedFile;
+        EXPECT_EQ(file.pointer(), expected.pointer()) << "line " << lines;
+        ++lines;
+    }
+    EXPECT_EQ(lines, 2 * 3 * std::size(spellings));
 }
 
 TEST(RelationIncludeTest, WithoutCallbacksNothingIsStoredButTheFilesBecomeKnown) {

@@ -36,7 +36,7 @@ void readLines(const std::vector<std::string>& lines) {
 class RelationRecordTest : public RecordReaderTest {
 protected:
     void SetUp() override {
-        for (const char* name : {"a", "b", "c", "d", "N::f(int)", "N::g(T<int>)"}) {
+        for (const char* name : {"a", "b", "c", "d", "N::f(int)", "N::g(T<int>)", "ab"}) {
             declare(name);
         }
     }
@@ -66,6 +66,10 @@ TEST_F(RelationRecordTest, MergesRepeatedRelationsOfEachKind) {
          'X',
          {"<R>X a c 5 -", "<R>X b c 5 W", "<R>X a c 5 R"},
          {"a c 5 1", "b c 5 2"}},
+        {"an object word that begins like the last one names another object",
+         'Q',
+         {"<R>Q ab b 1 R", "<R>Q a b 1 W", "<R>Q ab b 1 V", "<R>Q a b 2 -"},
+         {"a b 1 2", "a b 2 0", "ab b 1 5"}},
         {"encoded names merge like plain ones",
          'P',
          {"<R>P N::f(int) N::g(T<int>) 7 R", "<R>P N::f(int) N::g(T<int>) 7 W"},
