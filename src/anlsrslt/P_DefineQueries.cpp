@@ -237,8 +237,12 @@ bool P_hasDefineAttributeROrCategoryP(P_Define* def) {
     return (d.attributes() & P_DefineAttribute::kR) != 0 || d.category() == P_Category::kP;
 }
 
+// Both handles are checked like every other accessor's: a client may pass a
+// null define here as anywhere else.
 bool P_isSameDefineLocation(P_Define* a, P_Define* b) {
-    return a->file() == b->file() && a->line() == b->line();
+    const P_Define& first = checkedDefine(a, __LINE__);
+    const P_Define& second = checkedDefine(b, __LINE__);
+    return first.file() == second.file() && first.line() == second.line();
 }
 
 bool P_isDefineTypeNbOrUb(P_Define* def) {

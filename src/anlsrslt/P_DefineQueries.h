@@ -87,8 +87,8 @@ bool P_hasDefineAttributeU(P_Define* def);  // 0x10000
 // Attribute bit 0x100 ('R') or category code 3.
 bool P_hasDefineAttributeROrCategoryP(P_Define* def);
 
-// Both defines hold the same file proxy and the same line. Both must be set;
-// not checked.
+// Both defines hold the same file proxy and the same line. A null handle is
+// an internal assertion, as for every accessor.
 bool P_isSameDefineLocation(P_Define* a, P_Define* b);
 
 // The type text is exactly two bytes: 'n' or 'u', then 'b'.

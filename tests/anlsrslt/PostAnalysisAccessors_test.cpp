@@ -110,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(PostAnalysis, NullHandleTest, ::testing::ValuesIn(kNull
                          });
 
 // Every handle accessor of the interface, unit by unit: each one checks its
-// handle before it reads it, with its unit's text. (P_isSameDefineLocation
-// compares two defines that the symbols hand it and checks neither.)
+// handle before it reads it, with its unit's text.
 struct AccessorEntry {
     const char* entry;
     void (*call)();
@@ -197,6 +196,7 @@ const UnitCase kUnitCases[] = {
          NULL_ACCESSOR(P_hasDefineAttributeG),
          NULL_ACCESSOR(P_hasDefineAttributeT),
          NULL_ACCESSOR(P_isDefineTypeNbOrUb),
+         {"P_isSameDefineLocation", [] { P_isSameDefineLocation(nullptr, nullptr); }},
          NULL_ACCESSOR(P_isMainFunction),
      }},
     {"P_Symbol",
