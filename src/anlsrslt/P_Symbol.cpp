@@ -161,8 +161,10 @@ void P_Symbol::operator delete(void* memory, std::size_t size) noexcept {
 
 P_Symbol::~P_Symbol() {
     forgetMemberships(m_defines);
-    for (const auto& [redeclared, set] : m_redeclList) {
-        forgetMemberships(set);
+    if (m_redeclList) {
+        for (const auto& [redeclared, set] : *m_redeclList) {
+            forgetMemberships(set);
+        }
     }
 }
 
@@ -195,27 +197,32 @@ void P_Symbol::addDefine(const U_RefPtr<P_Define>& def) {
 
 void P_Symbol::addRedeclaration(const U_RefPtr<P_Define>& def) {
     checkDefineToAdd(def);
-    insertInto(m_redeclList[m_lastDefine], def);
+    if (!m_redeclList) {
+        m_redeclList = std::make_unique<RedeclarationMap>();
+    }
+    insertInto((*m_redeclList)[m_lastDefine], def);
 }
 
 bool P_Symbol::hasRedeclarations(const U_RefPtr<P_Define>& def) const {
     if (!def.isSet()) {
         U_assertAbort(kUnit, 118, "def.isSet ()");
     }
-    return m_redeclList.find(def) != m_redeclList.end();
+    return m_redeclList && m_redeclList->find(def) != m_redeclList->end();
 }
 
 const P_DefineSet& P_Symbol::redeclarations(const U_RefPtr<P_Define>& def) const {
     if (!def.isSet()) {
         U_assertAbort(kUnit, 127, "def.isSet ()");
     }
-    auto iter = m_redeclList.find(def);
-    if (iter == m_redeclList.end()) {
-        U_assertAbort(kUnit, 130,
-                      "iter != m_redeclList.end () && \"We have no redeclarations for this "
-                      "symbol/define\"");
+    if (m_redeclList) {
+        auto iter = m_redeclList->find(def);
+        if (iter != m_redeclList->end()) {
+            return iter->second;
+        }
     }
-    return iter->second;
+    U_assertAbort(kUnit, 130,
+                  "iter != m_redeclList.end () && \"We have no redeclarations for this "
+                  "symbol/define\"");
 }
 
 P_Define* P_Symbol::definitionOrLastDefine() const {

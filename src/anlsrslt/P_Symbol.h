@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "anlsrslt/P_Define.h"
@@ -101,7 +102,8 @@ private:
     static void withdrawFromSymbolSets(P_Define& def, std::vector<P_DefineSet*>& holders);
 
     P_DefineSet m_defines;
-    RedeclarationMap m_redeclList;
+    // Made with the first redeclaration: nearly every symbol has none.
+    std::unique_ptr<RedeclarationMap> m_redeclList;
     U_RefPtr<P_Define> m_definition;
     U_RefPtr<P_Define> m_lastDefine;
 };
