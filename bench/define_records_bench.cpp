@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "anlsrslt/DefineCallbacks.h"
 #include "anlsrslt/DefineRecordParser.h"
 #include "anlsrslt/P_Symbol.h"
@@ -378,38 +379,6 @@ void registerBenchmarks(benchmark::IterationCount iterations) {
         ->Iterations(iterations);
 }
 
-// Keeps the real and the CPU time per iteration of every run for the
-// ratios. The CPU-time ratio is the steadier one on a shared machine.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                const double iterations = static_cast<double>(run.iterations);
-                m_times[run.run_name.function_name] = {run.real_accumulated_time / iterations,
-                                                       run.cpu_accumulated_time / iterations};
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatio(const char* ours, const char* baseline) const {
-        auto o = m_times.find(ours);
-        auto b = m_times.find(baseline);
-        if (o != m_times.end() && b != m_times.end() && b->second.real > 0 && b->second.cpu > 0) {
-            std::printf("ratio %s / %s = %.2f real, %.2f CPU (goal <= 4)\n", ours, baseline,
-                        o->second.real / b->second.real, o->second.cpu / b->second.cpu);
-        }
-    }
-
-private:
-    struct Times {
-        double real;
-        double cpu;
-    };
-    std::map<std::string, Times> m_times;
-};
-
 // Interns every name (encoded) and type of the file again, after the reading
 // interned them all; returns the allocations that internName made meanwhile.
 std::uint64_t allocationsWhileReinterning() {
@@ -431,6 +400,17 @@ std::uint64_t allocationsWhileReinterning() {
     const std::uint64_t allocations = allocationCount - before;
     benchmark::DoNotOptimize(checksum);
     return allocations;
+}
+
+// The ratio in real and in CPU time: the CPU-time ratio is the steadier one
+// on a shared machine.
+void printRealAndCpuRatio(const RatioReporter& reporter, const char* ours, const char* baseline) {
+    const double baseReal = reporter.realTime(baseline);
+    const double baseCpu = reporter.cpuTime(baseline);
+    if (reporter.realTime(ours) > 0 && baseReal > 0 && baseCpu > 0) {
+        std::printf("ratio %s / %s = %.2f real, %.2f CPU (goal <= 4)\n", ours, baseline,
+                    reporter.realTime(ours) / baseReal, reporter.cpuTime(ours) / baseCpu);
+    }
 }
 
 }  // namespace
@@ -460,8 +440,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("BM_DefineRecordsParseAndSymbolTable", "BM_TaggedLineReader");
-    reporter.printRatio("BM_DefineRecordsThroughRegistry", "BM_TaggedLineReader");
+    printRealAndCpuRatio(reporter, "BM_DefineRecordsParseAndSymbolTable", "BM_TaggedLineReader");
+    printRealAndCpuRatio(reporter, "BM_DefineRecordsThroughRegistry", "BM_TaggedLineReader");
     std::printf("allocations while re-interning %zu names and %zu types: %llu (goal 0)\n",
                 files().names.size(), files().types.size(),
                 static_cast<unsigned long long>(allocationsWhileReinterning()));

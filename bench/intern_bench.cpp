@@ -19,6 +19,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "util/U_InternName.h"
 #include "util/U_SingletonString.h"
 
@@ -147,37 +148,16 @@ BENCHMARK(BM_InternName)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InternNameCString)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilenameString)->Unit(benchmark::kMillisecond);
 
-// Keeps the time per iteration of every run so the ratios can be printed.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                m_times[run.benchmark_name()] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatios() const {
-        double baseline = time("BM_BaselineSetFind");
-        for (const char* ours : {"BM_InternName", "BM_InternNameCString", "BM_FilenameString"}) {
-            double mine = time(ours);
-            if (baseline > 0 && mine > 0) {
-                std::printf("%s : ratio to unordered_set find %.2f\n", ours, mine / baseline);
-            }
+// Each interning route against the lookup in an unordered_set.
+void printRatios(const RatioReporter& reporter) {
+    const double baseline = reporter.realTime("BM_BaselineSetFind");
+    for (const char* ours : {"BM_InternName", "BM_InternNameCString", "BM_FilenameString"}) {
+        const double mine = reporter.realTime(ours);
+        if (baseline > 0 && mine > 0) {
+            std::printf("%s : ratio to unordered_set find %.2f\n", ours, mine / baseline);
         }
     }
-
-private:
-    double time(const std::string& name) const {
-        auto found = m_times.find(name);
-        return found == m_times.end() ? 0.0 : found->second;
-    }
-
-    std::map<std::string, double> m_times;
-};
+}
 
 }  // namespace
 
@@ -185,7 +165,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    printRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "app/C_ArgsSourceStack.h"
 #include "app/C_ArgumentParser.h"
 #include "app/C_ArgvSource.h"
@@ -155,39 +156,18 @@ BENCHMARK(BM_OptionFileWords)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmar
 BENCHMARK(BM_ParseOptionFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BaselineSplit)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// Keeps the time per iteration of every run so the ratios can be printed.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                m_times[run.benchmark_name()] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatios() const {
-        for (const char* size : {"1000", "10000", "100000"}) {
-            double baseline = time("BM_BaselineSplit", size);
-            for (const char* ours : {"BM_OptionFileWords", "BM_ParseOptionFile"}) {
-                double mine = time(ours, size);
-                if (baseline > 0 && mine > 0) {
-                    std::printf("%s/%s : baseline ratio %.2f\n", ours, size, mine / baseline);
-                }
+// Both readings of an option file against the plain split, per word count.
+void printRatios(const RatioReporter& reporter) {
+    for (const std::string size : {"1000", "10000", "100000"}) {
+        const double baseline = reporter.realTime("BM_BaselineSplit/" + size);
+        for (const char* ours : {"BM_OptionFileWords", "BM_ParseOptionFile"}) {
+            const double mine = reporter.realTime(ours + ("/" + size));
+            if (baseline > 0 && mine > 0) {
+                std::printf("%s/%s : baseline ratio %.2f\n", ours, size.c_str(), mine / baseline);
             }
         }
     }
-
-private:
-    double time(const std::string& name, const std::string& size) const {
-        auto found = m_times.find(name + "/" + size);
-        return found == m_times.end() ? 0.0 : found->second;
-    }
-
-    std::map<std::string, double> m_times;
-};
+}
 
 }  // namespace
 
@@ -200,7 +180,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    printRatios(reporter);
     benchmark::Shutdown();
     std::error_code ignored;
     std::filesystem::remove_all(workDirectory(), ignored);

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "anlsrslt/DefineCallbacks.h"
 #include "anlsrslt/ExternVarRecord.h"
 #include "anlsrslt/MetricRecord.h"
@@ -239,32 +240,6 @@ void BM_WholeReading(benchmark::State& state) {
 BENCHMARK(BM_TaggedLineReaderAlone)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_WholeReading)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Keeps the real time per iteration of every run for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                m_times[run.run_name.function_name] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatio(const char* ours, const char* baseline) const {
-        auto o = m_times.find(ours);
-        auto b = m_times.find(baseline);
-        if (o != m_times.end() && b != m_times.end() && b->second > 0) {
-            std::printf("ratio %s / %s = %.2f (goal <= 5)\n", ours, baseline,
-                        o->second / b->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -290,7 +265,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("BM_WholeReading", "BM_TaggedLineReaderAlone");
+    reporter.printRatio("BM_WholeReading", "BM_TaggedLineReaderAlone", 5);
     benchmark::Shutdown();
 
     std::filesystem::remove_all(corpus().directory);

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "app/C_CmdArgs.h"
 #include "app/C_CurrentArgs.h"
 #include "app/QL_Encoding.h"
@@ -257,32 +258,6 @@ BENCHMARK(BM_TaggedLineReader)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BaselineCopySplit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TaggedLineReaderShiftJis)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Keeps the real time per iteration of every run for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                m_times[run.run_name.function_name] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatio(const char* ours, const char* baseline) const {
-        auto o = m_times.find(ours);
-        auto b = m_times.find(baseline);
-        if (o != m_times.end() && b != m_times.end() && b->second > 0) {
-            std::printf("ratio %s / %s = %.2f (goal <= 2)\n", ours, baseline,
-                        o->second / b->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -300,8 +275,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("BM_TaggedLineReader", "BM_BaselineSplit");
-    reporter.printRatio("BM_TaggedLineReaderShiftJis", "BM_BaselineCopySplit");
+    reporter.printRatio("BM_TaggedLineReader", "BM_BaselineSplit", 2);
+    reporter.printRatio("BM_TaggedLineReaderShiftJis", "BM_BaselineCopySplit", 2);
     benchmark::Shutdown();
 
     std::filesystem::remove_all(files().directory);
