@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "FuzzWorkDirectory.h"
 #include "app/C_ConfigFile.h"
 #include "app/C_ConfigSections.h"
 #include "app/C_FileSource.h"
@@ -32,30 +33,11 @@ const Product products[] = {
     {"zej", zejConfigSectionTable},
 };
 
-std::string& workDirectory() {
-    static std::string directory;
-    return directory;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::filesystem::path directory =
-        std::filesystem::temp_directory_path() /
-        ("trelimp_config_file_fuzz_" + std::to_string(platform::currentProcessId()));
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory);
-    std::filesystem::current_path(directory);
-    workDirectory() = directory.string();
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
-        std::filesystem::remove_all(workDirectory(), ignored);
-    });
-    ::setenv("HOME", directory.c_str(), 1);
-    ::setenv("TMP", directory.c_str(), 1);
+    const std::filesystem::path directory = enterFuzzWorkDirectory("trelimp_config_file_fuzz");
     ::setenv("FUZZ_VALUE", "$FUZZ_VALUE\\n${", 1);
-    ::unsetenv("LANG");
     return 0;
 }
 
@@ -65,12 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const Product& product = products[data[0] % 4];
     const bool substitute = (data[0] & 4) == 0;
-    std::string path = workDirectory() + "/" + product.stem + ".cfg";
+    std::string path = fuzzWorkDirectory() + "/" + product.stem + ".cfg";
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data) + 1, static_cast<std::streamsize>(size - 1));
 
     U_CountedPtr<C_ConfigFileReader> file =
-        readConfigFile(kEncodingDefault, workDirectory(), workDirectory(), product.stem,
+        readConfigFile(kEncodingDefault, fuzzWorkDirectory(), fuzzWorkDirectory(), product.stem,
                        product.sections, substitute);
     C_FileSource options(file);
     std::string word;

@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzWorkDirectory.h"
 #include "anlsrslt/DefineCallbacks.h"
 #include "anlsrslt/DefineRecordParser.h"
 #include "anlsrslt/P_Define.h"
@@ -37,11 +38,6 @@
 #include "util/U_Filename.h"
 
 namespace {
-
-std::string& workDirectory() {
-    static std::string directory;
-    return directory;
-}
 
 void check(bool condition) {
     if (!condition) {
@@ -101,25 +97,10 @@ void checkSplits(const std::string& file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::filesystem::path directory =
-        std::filesystem::temp_directory_path() /
-        ("trelimp_define_records_fuzz_" + std::to_string(platform::currentProcessId()));
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory / "temporary");
-    std::filesystem::create_directories(directory / "out");
-    std::filesystem::current_path(directory);
-    workDirectory() = directory.string();
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
-        std::filesystem::remove_all(workDirectory(), ignored);
-    });
+    const std::filesystem::path directory =
+        enterFuzzWorkDirectory("trelimp_define_records_fuzz", {"temporary", "out"});
     ::setenv("ZECBIN", directory.c_str(), 1);
     ::setenv("ZECTEMPFILES", (directory / "temporary").c_str(), 1);
-    ::setenv("HOME", directory.c_str(), 1);
-    ::setenv("TMP", directory.c_str(), 1);
-    ::unsetenv("LANG");
-    ::unsetenv("NO_LANG_CACHE");
     setCurrentArgs(C_CmdArgs("zec"));
     P_registerNewSymbolCallback(newSymbol);
     return 0;
@@ -143,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         file = bytes;
     }
-    std::ofstream(workDirectory() + "/out/source.c.met", std::ios::binary | std::ios::trunc)
+    std::ofstream(fuzzWorkDirectory() + "/out/source.c.met", std::ios::binary | std::ios::trunc)
         << file;
     checkSplits(file);
 
@@ -151,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // (define linking's tables still grow).
     SymbolTable table;
     try {
-        readSourceRecords(U_Filename::fromInternalPath(workDirectory() + "/out"),
+        readSourceRecords(U_Filename::fromInternalPath(fuzzWorkDirectory() + "/out"),
                           U_Filename::fromInternalPath("source.c"), &table);
     } catch (const C_ConfigurationException&) {
         // The only failure a record file may cause (its translation).

@@ -16,15 +16,11 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzWorkDirectory.h"
 #include "platform/IniFile.h"
 #include "platform/Process.h"
 
 namespace {
-
-std::string& workDirectory() {
-    static std::string directory;
-    return directory;
-}
 
 struct Lookup {
     const char* section;
@@ -47,21 +43,7 @@ void check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::filesystem::path directory =
-        std::filesystem::temp_directory_path() /
-        ("trelimp_ini_file_fuzz_" + std::to_string(platform::currentProcessId()));
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory);
-    std::filesystem::current_path(directory);
-    workDirectory() = directory.string();
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
-        std::filesystem::remove_all(workDirectory(), ignored);
-    });
-    ::setenv("HOME", directory.c_str(), 1);
-    ::setenv("TMP", directory.c_str(), 1);
-    ::unsetenv("LANG");
+    const std::filesystem::path directory = enterFuzzWorkDirectory("trelimp_ini_file_fuzz");
     return 0;
 }
 
@@ -81,9 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The file is written in another letter case than it is asked for.
-    std::ofstream(workDirectory() + "/zec.INI", std::ios::binary | std::ios::trunc) << text;
-    std::string fromFile = platform::privateProfileString(lookup.section, lookup.key, "dflt",
-                                                          bufferSize, workDirectory() + "/ZEC.ini");
+    std::ofstream(fuzzWorkDirectory() + "/zec.INI", std::ios::binary | std::ios::trunc) << text;
+    std::string fromFile = platform::privateProfileString(
+        lookup.section, lookup.key, "dflt", bufferSize, fuzzWorkDirectory() + "/ZEC.ini");
     std::string expected = value ? *value : std::string("dflt");
     expected.resize(std::min(expected.size(), bufferSize == 0 ? 0 : bufferSize - 1));
     check(fromFile == expected);

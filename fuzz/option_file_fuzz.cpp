@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzWorkDirectory.h"
 #include "app/C_ArgsSourceStack.h"
 #include "app/C_ArgumentParser.h"
 #include "app/C_ArgvSource.h"
@@ -38,26 +39,10 @@ private:
     bool m_any = false;
 };
 
-std::string& workDirectory() {
-    static std::string directory;
-    return directory;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::filesystem::path directory =
-        std::filesystem::temp_directory_path() /
-        ("trelimp_option_file_fuzz_" + std::to_string(platform::currentProcessId()));
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory);
-    std::filesystem::current_path(directory);
-    workDirectory() = directory.string();
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
-        std::filesystem::remove_all(workDirectory(), ignored);
-    });
+    const std::filesystem::path directory = enterFuzzWorkDirectory("trelimp_option_file_fuzz");
     for (const char* product : {"ZECPP", "ZEC", "ZEY", "ZEJ"}) {
         std::string name = product;
         ::setenv((name + "BIN").c_str(), directory.c_str(), 1);
@@ -66,10 +51,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         ::unsetenv((name + "OUTPATH").c_str());
         ::unsetenv((name + "HELPFILES").c_str());
     }
-    ::setenv("HOME", directory.c_str(), 1);
-    ::setenv("TMP", directory.c_str(), 1);
-    ::unsetenv("LANG");
-    ::unsetenv("NO_LANG_CACHE");
     return 0;
 }
 
@@ -83,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<std::string> words;
     if (asOptionFile) {
-        std::string path = workDirectory() + "/fuzz_options.txt";
+        std::string path = fuzzWorkDirectory() + "/fuzz_options.txt";
         std::ofstream(path, std::ios::binary | std::ios::trunc) << rest;
         words = {"-via", path};
     } else {
@@ -100,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         U_RefPtr<C_CmdArgs> args = new C_CmdArgs(product);
         C_ArgsSourceStack stack(true);
         stack.push(new C_ArgvSource(words));
-        C_CmdArgStreamBuffer buffer(&stack, kEncodingDefault, workDirectory());
+        C_CmdArgStreamBuffer buffer(&stack, kEncodingDefault, fuzzWorkDirectory());
         std::istream in(&buffer);
         IgnoringHandler handler;
         parseArguments(*args, in, &handler);

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "FuzzWorkDirectory.h"
 #include "app/C_CmdArgs.h"
 #include "app/C_ConfigurationException.h"
 #include "app/C_CurrentArgs.h"
@@ -30,11 +31,6 @@
 namespace {
 
 using Records = std::vector<std::pair<std::string, std::string>>;
-
-std::string& workDirectory() {
-    static std::string directory;
-    return directory;
-}
 
 std::string& temporaryDirectory() {
     static std::string directory;
@@ -75,25 +71,11 @@ Records referenceRecords(const std::string& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::filesystem::path directory =
-        std::filesystem::temp_directory_path() /
-        ("trelimp_tagged_line_fuzz_" + std::to_string(platform::currentProcessId()));
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory / "temporary");
-    std::filesystem::current_path(directory);
-    workDirectory() = directory.string();
+    const std::filesystem::path directory =
+        enterFuzzWorkDirectory("trelimp_tagged_line_fuzz", {"temporary"});
     temporaryDirectory() = (directory / "temporary").string();
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
-        std::filesystem::remove_all(workDirectory(), ignored);
-    });
     ::setenv("ZECBIN", directory.c_str(), 1);
     ::setenv("ZECTEMPFILES", temporaryDirectory().c_str(), 1);
-    ::setenv("HOME", directory.c_str(), 1);
-    ::setenv("TMP", directory.c_str(), 1);
-    ::unsetenv("LANG");
-    ::unsetenv("NO_LANG_CACHE");
     C_CmdArgs args("zec");
     setCurrentArgs(args);
     return 0;
@@ -105,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const bool shiftJis = (data[0] & 1) != 0;
     const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::string path = workDirectory() + "/records.met";
+    const std::string path = fuzzWorkDirectory() + "/records.met";
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     setCurrentEncoding(QL_Encoding(shiftJis ? kEncodingSjis : kEncodingDefault));
 
