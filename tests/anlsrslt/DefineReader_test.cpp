@@ -15,34 +15,14 @@
 #include "anlsrslt/P_Symbol.h"
 #include "anlsrslt/SymbolTable.h"
 #include "anlsrslt/SymbolTableContext.h"
+#include "util/U_QualifiedNameEncoding.h"
 
 namespace {
 
 // A define as the tests name it: printable name, '@', line, " k", kind bits
 // in hex at the time it was seen.
 std::string describe(const P_Define* def) {
-    std::string text;
-    for (char c : std::string(def->name())) {
-        switch (static_cast<unsigned char>(c)) {
-            case 0x8C:
-                text += '<';
-                break;
-            case 0x8D:
-                text += '>';
-                break;
-            case 0x8E:
-                text += '(';
-                break;
-            case 0x8F:
-                text += ')';
-                break;
-            case 0x90:
-                text += ',';
-                break;
-            default:
-                text += c;
-        }
-    }
+    const std::string text = decodeQualifiedName(def->name());
     char kind[8];
     std::snprintf(kind, sizeof kind, " k%02x", def->kind());
     return text + "@" + std::to_string(def->line()) + kind;

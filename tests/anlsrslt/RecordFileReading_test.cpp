@@ -48,29 +48,7 @@ std::string shortFile(const std::string& path) {
 
 // An encoded name with its marker bytes shown as the punctuation they stand for.
 std::string plain(const char* encoded) {
-    std::string text;
-    for (const char* c = encoded; *c != '\0'; ++c) {
-        switch (static_cast<unsigned char>(*c)) {
-            case 0x8C:
-                text += '<';
-                break;
-            case 0x8D:
-                text += '>';
-                break;
-            case 0x8E:
-                text += '(';
-                break;
-            case 0x8F:
-                text += ')';
-                break;
-            case 0x90:
-                text += ',';
-                break;
-            default:
-                text += *c;
-        }
-    }
-    return text;
+    return decodeQualifiedName(encoded);
 }
 
 const char* encoded(const char* name) {
