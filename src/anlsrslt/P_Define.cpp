@@ -16,26 +16,26 @@ P_Define::P_Define(const char* name, U_RefPtr<FilenameProxy> file, std::uint32_t
     : m_name(name),
       m_file(std::move(file)),
       m_line(line),
+      m_attributes(attributes),
       m_flag(flag),
       m_kind(kind),
       m_space(space),
       m_category(category),
       m_linkage(linkage),
-      m_type(type),
-      m_attributes(attributes) {}
+      m_type(type) {}
 
 P_Define::P_Define(const P_Define& other)
     : U_Ref(other),
       m_name(other.m_name),
       m_file(other.m_file),
       m_line(other.m_line),
+      m_attributes(other.m_attributes),
       m_flag(other.m_flag),
       m_kind(other.m_kind),
       m_space(other.m_space),
       m_category(other.m_category),
       m_linkage(other.m_linkage),
-      m_type(other.m_type),
-      m_attributes(other.m_attributes) {}
+      m_type(other.m_type) {}
 
 P_Define::~P_Define() = default;
 

@@ -115,16 +115,18 @@ private:
     friend class P_DefineCodeChange;
     friend class P_Symbol;
 
+    // The record's fields; the two 32-bit ones side by side, so that the
+    // object takes 72 bytes instead of 80.
     const char* m_name;
     U_RefPtr<FilenameProxy> m_file;
     std::uint32_t m_line;
+    std::uint32_t m_attributes;
     std::uint8_t m_flag;
     std::uint8_t m_kind;
     std::uint8_t m_space;
     std::uint8_t m_category;
     std::uint8_t m_linkage;
     const char* m_type;
-    std::uint32_t m_attributes;
 
     // Bookkeeping of P_Symbol, no part of the record: the first symbol set
     // (the defines of a symbol or a redeclaration set) that holds this

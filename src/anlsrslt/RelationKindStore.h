@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "anlsrslt/FixedSizePool.h"
 #include "anlsrslt/P_Relation.h"
 #include "anlsrslt/PointerKeyMap.h"
 #include "anlsrslt/RelationMergeIndex.h"
@@ -17,8 +18,11 @@
 // place of the address order of the interned texts: fixed within a run, not
 // alphabetical, not reading order); relations of one key stand in the order in
 // which they were first stored. The iterator ids of the post-analysis
-// interface walk it in this order.
-using P_RelationMultimap = std::multimap<const char*, U_CountedPtr<P_Relation>, U_InternedNameLess>;
+// interface walk it in this order. Its nodes, one per stored relation, come
+// from a FixedSizePool.
+using P_RelationMultimap =
+    std::multimap<const char*, U_CountedPtr<P_Relation>, U_InternedNameLess,
+                  FixedSizePoolAllocator<std::pair<const char* const, U_CountedPtr<P_Relation>>>>;
 
 // The process-wide store of the relations of every enabled kind: for each
 // kind character a P_RelationMultimap. The store owns its relations until the
