@@ -4,11 +4,16 @@
 #include <memory>
 #include <new>
 
+#include "platform/LargeBlock.h"
+
 // Memory for the many small objects of one size that reading the record
 // files makes (a define per DEFINE line, the nodes of the define sets, the
-// symbols): taken from 64 KiB blocks one after the other, and given back to
-// a free list of the size, so that making one costs a few instructions
-// instead of a general-purpose allocation.
+// symbols): taken from blocks one after the other, and given back to a free
+// list of the size, so that making one costs a few instructions instead of a
+// general-purpose allocation. The first block holds 64 KiB, each next one
+// twice its predecessor up to the large-block size of the platform; from
+// there on every block is a large block (platform/LargeBlock.h), so a small
+// run keeps small blocks and a large one huge pages.
 //
 // One pool per (Size, Align): process-wide, created on first use and never
 // destroyed, so that objects released during process exit, after the static
@@ -78,8 +83,10 @@ private:
     static constexpr std::size_t kAlign = Align > alignof(FreeSlot) ? Align : alignof(FreeSlot);
     static constexpr std::size_t kSlotSize =
         ((Size > sizeof(FreeSlot) ? Size : sizeof(FreeSlot)) + kAlign - 1) / kAlign * kAlign;
-    static constexpr std::size_t kBlockSize = 64 * 1024;
-    static_assert(kSlotSize * 4 <= kBlockSize, "objects this large need no pool");
+    static constexpr std::size_t kFirstBlockSize = 64 * 1024;
+    static constexpr std::size_t kLastBlockSize = platform::kLargeBlockSize;
+    static_assert(kSlotSize * 4 <= kFirstBlockSize, "objects this large need no pool");
+    static_assert(kAlign <= kLastBlockSize);
 
     // A block begins with the link to the block made before it, so that all
     // blocks stay reachable from the pool.
@@ -87,13 +94,13 @@ private:
         BlockHeader* previous;
     };
     static constexpr std::size_t kFirstSlot = (sizeof(BlockHeader) + kAlign - 1) / kAlign * kAlign;
-    static constexpr std::size_t kSlotsPerBlock = (kBlockSize - kFirstSlot) / kSlotSize;
 
     struct State {
         FreeSlot* freeList = nullptr;
         char* next = nullptr;
         char* end = nullptr;
         BlockHeader* lastBlock = nullptr;
+        std::size_t nextBlockSize = kFirstBlockSize;
     };
 
     static State& state() {
@@ -103,11 +110,17 @@ private:
     }
 
     static void addBlock(State& pool) {
-        char* block = static_cast<char*>(::operator new(kBlockSize, std::align_val_t(kAlign)));
+        const std::size_t size = pool.nextBlockSize;
+        char* block = size == kLastBlockSize
+                          ? static_cast<char*>(platform::allocateLargeBlock(size))
+                          : static_cast<char*>(::operator new(size, std::align_val_t(kAlign)));
         reinterpret_cast<BlockHeader*>(block)->previous = pool.lastBlock;
         pool.lastBlock = reinterpret_cast<BlockHeader*>(block);
         pool.next = block + kFirstSlot;
-        pool.end = pool.next + kSlotsPerBlock * kSlotSize;
+        pool.end = pool.next + (size - kFirstSlot) / kSlotSize * kSlotSize;
+        if (size < kLastBlockSize) {
+            pool.nextBlockSize = size * 2;
+        }
     }
 };
 

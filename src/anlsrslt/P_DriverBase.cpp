@@ -15,6 +15,7 @@
 #include "app/C_CurrentArgs.h"
 #include "app/C_OptionAccessors.h"
 #include "app/C_OptionFilename.h"
+#include "platform/HeapPages.h"
 #include "app/C_Options.h"
 #include "util/U_Assert.h"
 
@@ -89,6 +90,9 @@ void P_DriverBase::readInputFiles(SymbolTable& symbols, std::vector<P_InputFile>
         return;
     }
     openLog();
+    // The model grows with every file; between files the heap it has grown
+    // into is given huge pages.
+    platform::adviseHugePagesForHeap();
     unsigned index = 0;
     for (const P_InputFile& entry : inputs) {
         ++index;
@@ -97,6 +101,7 @@ void P_DriverBase::readInputFiles(SymbolTable& symbols, std::vector<P_InputFile>
         } catch (const P_FileOpenException& error) {
             reportFileOpenError(error);
         }
+        platform::adviseHugePagesForHeap();
     }
     closeLog();
 }

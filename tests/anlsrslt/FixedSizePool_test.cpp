@@ -14,9 +14,11 @@ struct alignas(32) Wide {
 
 TEST(FixedSizePool, GivesDistinctAlignedMemoryAcrossBlocks) {
     using Pool = FixedSizePool<sizeof(Wide), alignof(Wide)>;
-    // More objects than one block holds.
+    // More objects than the growing small blocks and two large blocks hold
+    // (64 bytes a slot: 9.6 MB).
+    constexpr int kObjects = 150000;
     std::vector<Wide*> objects;
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 0; i < kObjects; ++i) {
         auto* object = static_cast<Wide*>(Pool::allocate());
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(object) % alignof(Wide), 0u);
         object->bytes[0] = static_cast<char>(i);
@@ -25,7 +27,7 @@ TEST(FixedSizePool, GivesDistinctAlignedMemoryAcrossBlocks) {
     }
     std::set<Wide*> distinct(objects.begin(), objects.end());
     EXPECT_EQ(distinct.size(), objects.size());
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 0; i < kObjects; ++i) {
         // Nobody else wrote into an object's bytes.
         EXPECT_EQ(objects[i]->bytes[0], static_cast<char>(i));
         EXPECT_EQ(objects[i]->bytes[39], static_cast<char>(i));

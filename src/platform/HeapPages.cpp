@@ -1,0 +1,58 @@
+#include "platform/HeapPages.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TRELIMP_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TRELIMP_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+namespace platform {
+
+namespace {
+
+// How much the allocator adds beyond each request when it grows the heap:
+// large enough that a few calls cover a whole run, small against the memory
+// of a large run. Untouched pages of the step cost no memory.
+constexpr int kHeapGrowthStep = 64 * 1024 * 1024;
+
+std::uintptr_t pageSize() {
+    static const std::uintptr_t size = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    return size;
+}
+
+}  // namespace
+
+void adviseHugePagesForHeap() {
+#if !defined(TRELIMP_ADDRESS_SANITIZER) && defined(MADV_HUGEPAGE)
+    // The end of the heap up to which the system has been asked already.
+    static std::uintptr_t advisedEnd = 0;
+    if (advisedEnd == 0) {
+        ::mallopt(M_TOP_PAD, kHeapGrowthStep);
+    }
+    void* currentBreak = ::sbrk(0);
+    if (currentBreak == reinterpret_cast<void*>(-1)) {
+        return;
+    }
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(currentBreak) & ~(pageSize() - 1);
+    if (advisedEnd == 0) {
+        // The heap so far is small; from here on it is asked for.
+        advisedEnd = end;
+        return;
+    }
+    if (end <= advisedEnd) {
+        return;
+    }
+    ::madvise(reinterpret_cast<void*>(advisedEnd), end - advisedEnd, MADV_HUGEPAGE);
+    advisedEnd = end;
+#endif
+}
+
+}  // namespace platform
