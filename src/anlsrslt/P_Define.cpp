@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "anlsrslt/FixedSizePool.h"
+#include "util/FixedSizePool.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "anlsrslt/FixedSizePool.h"
 #include "anlsrslt/P_Define.h"
+#include "util/FixedSizePool.h"
 #include "util/U_Ref.h"
 
 // The order of every ordered set of defines (the defines of a symbol and their

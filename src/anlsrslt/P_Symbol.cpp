@@ -3,9 +3,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "anlsrslt/FixedSizePool.h"
 #include "anlsrslt/P_DefineCodeChange.h"
 #include "anlsrslt/P_DefineQueries.h"
+#include "util/FixedSizePool.h"
 #include "util/U_Assert.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "anlsrslt/FixedSizePool.h"
 #include "anlsrslt/P_Relation.h"
 #include "anlsrslt/PointerKeyMap.h"
 #include "anlsrslt/RelationMergeIndex.h"
+#include "util/FixedSizePool.h"
 #include "util/U_CountedPtr.h"
 #include "util/U_InternName.h"
 

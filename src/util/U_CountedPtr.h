@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
+
+#include "util/FixedSizePool.h"
 
 // Non-intrusive counted pointer for plain records that do not derive from
 // U_Ref. The object pointer and its count live in a separately allocated
@@ -12,8 +15,9 @@
 // set, its copies count, and its last release frees the block alone.
 //
 // make() builds the record inside its block instead: one allocation in place
-// of two, for records made by the many (the relations of a run). Holders made
-// either way behave alike.
+// of two, for records made by the many (the relations of a run), taken from
+// the FixedSizePool of the block's size. Holders made either way behave
+// alike.
 template <class T>
 class U_CountedPtr {
 public:
@@ -83,6 +87,18 @@ private:
         explicit BlockWithObject(Arguments&&... arguments)
             : Block{nullptr, 1, true}, object(std::forward<Arguments>(arguments)...) {
             this->Block::object = &object;
+        }
+        static void* operator new(std::size_t size) {
+            using Pool = FixedSizePool<sizeof(BlockWithObject), alignof(BlockWithObject)>;
+            return size == sizeof(BlockWithObject) ? Pool::allocate() : ::operator new(size);
+        }
+        static void operator delete(void* memory, std::size_t size) noexcept {
+            using Pool = FixedSizePool<sizeof(BlockWithObject), alignof(BlockWithObject)>;
+            if (size == sizeof(BlockWithObject)) {
+                Pool::deallocate(memory);
+            } else {
+                ::operator delete(memory);
+            }
         }
         T object;
     };

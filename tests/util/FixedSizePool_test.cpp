@@ -1,4 +1,4 @@
-#include "anlsrslt/FixedSizePool.h"
+#include "util/FixedSizePool.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 // Memory for the many small objects of one size that reading the record
 // files makes (a define per DEFINE line, the nodes of the define sets, the
-// symbols): taken from blocks one after the other, and given back to a free
+// symbols, the relations and the nodes of their store): taken from blocks one after the other, and given back to a free
 // list of the size, so that making one costs a few instructions instead of a
 // general-purpose allocation. The first block holds 64 KiB, each next one
 // twice its predecessor up to the large-block size of the platform; from
