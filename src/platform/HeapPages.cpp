@@ -6,13 +6,7 @@
 
 #include <cstdint>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TRELIMP_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TRELIMP_ADDRESS_SANITIZER 1
-#endif
-#endif
+#include "platform/AddressSanitizer.h"
 
 namespace platform {
 

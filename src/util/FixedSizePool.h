@@ -4,12 +4,13 @@
 #include <memory>
 #include <new>
 
+#include "platform/AddressSanitizer.h"
 #include "platform/LargeBlock.h"
 
 // Memory for the many small objects of one size that reading the record
 // files makes (a define per DEFINE line, the nodes of the define sets, the
-// symbols, the relations and the nodes of their store): taken from blocks one after the other, and given back to a free
-// list of the size, so that making one costs a few instructions instead of a
+// symbols, the relations and the nodes of their store): taken from blocks one after the other, and
+// given back to a free list of the size, so that making one costs a few instructions instead of a
 // general-purpose allocation. The first block holds 64 KiB, each next one
 // twice its predecessor up to the large-block size of the platform; from
 // there on every block is a large block (platform/LargeBlock.h), so a small
@@ -64,17 +65,7 @@ public:
     }
 
 private:
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr bool kPassThrough = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    static constexpr bool kPassThrough = true;
-#else
-    static constexpr bool kPassThrough = false;
-#endif
-#else
-    static constexpr bool kPassThrough = false;
-#endif
+    static constexpr bool kPassThrough = platform::kAddressSanitizer;
 
     struct FreeSlot {
         FreeSlot* next;

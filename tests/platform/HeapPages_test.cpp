@@ -8,19 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "platform/AddressSanitizer.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
+namespace {
 
 // Whether a mapping of the heap carries the huge-page request ("hg" among
 // its VmFlags in /proc/self/smaps).
@@ -42,7 +32,7 @@ bool heapAskedForHugePages() {
 }
 
 TEST(HeapPages, TheHeapGrownBetweenCallsIsAskedForHugePagesAndStaysUsable) {
-    if (kAddressSanitizer) {
+    if (platform::kAddressSanitizer) {
         GTEST_SKIP() << "the sanitizer's allocator does not use the heap";
     }
     if (!std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled")) {
