@@ -8,6 +8,7 @@
 #include "anlsrslt/PostAnalysisFunctions.h"
 #include "anlsrslt/ProgressLog.h"
 #include "anlsrslt/RecordFileReader.h"
+#include "anlsrslt/RelationKindStore.h"
 #include "anlsrslt/SourceFileReader.h"
 #include "anlsrslt/SymbolTable.h"
 #include "app/C_CmdArgs.h"
@@ -114,5 +115,8 @@ void P_DriverBase::configureAndRead(U_RefPtr<C_CmdArgs>& args, int& mode,
     registerIncludeLocationRecorder();
     SymbolTable& symbols = SymbolTable::instance();
     readInputFiles(symbols, std::move(inputs));
+    // Reading is over: what only adding relations needs is given up before
+    // the end callbacks (the writer) need memory of their own.
+    RelationKindStore::instance().releaseAddingState();
     fireEndCallbacks(&symbols);
 }

@@ -1,6 +1,8 @@
 #include "anlsrslt/RelationKindStore.h"
 
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -72,10 +74,38 @@ RelationMergeIndex& RelationKindStore::keyIndex(Kind& kind, KeyEntry& entry,
     return *index;
 }
 
+void RelationKindStore::releaseAddingState() {
+    for (auto& [character, kind] : m_kinds) {
+        kind.keys = PointerKeyMap<KeyEntry>();
+        kind.indexes = std::vector<KeyIndexes>();
+        kind.lastKey = nullptr;
+        kind.lastKeyEntry = nullptr;
+    }
+}
+
+void RelationKindStore::restoreKeys(Kind& kind) {
+    if (!kind.keys.empty() || kind.relations.empty()) {
+        return;
+    }
+    // Made aside, so that a failure leaves the kind as it was.
+    PointerKeyMap<KeyEntry> keys;
+    for (auto stored = kind.relations.begin(); stored != kind.relations.end();) {
+        const char* key = stored->first;
+        KeyEntry entry{stored, stored, 0, 0};
+        for (; stored != kind.relations.end() && stored->first == key; ++stored) {
+            entry.last = stored;
+            ++entry.count;
+        }
+        keys.insert(key, entry);
+    }
+    kind.keys = std::move(keys);
+}
+
 P_Relation* RelationKindStore::add(char kind, P_RelationNameField keyField,
                                    P_RelationNameField matchField,
                                    const U_CountedPtr<P_Relation>& relation) {
     Kind& entry = kindEntry(kind);
+    restoreKeys(entry);
     P_Relation* added = relation.pointer();
     const char* key = added->*keyField;
 

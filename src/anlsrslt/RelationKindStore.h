@@ -68,6 +68,13 @@ public:
     P_Relation* add(char kind, P_RelationNameField keyField, P_RelationNameField matchField,
                     const U_CountedPtr<P_Relation>& relation);
 
+    // Gives up what only adding needs (where each key's relations stand, the
+    // merge indexes), keeping every relation: for the end of reading, when
+    // the memory is wanted elsewhere. A later add of a kind first makes that
+    // state again from the kind's relations, in one walk, and then behaves
+    // as if nothing had been given up.
+    void releaseAddingState();
+
     // Up to this many relations of a key are searched one by one.
     static constexpr std::uint32_t kSearchedRelations = 16;
 
@@ -103,6 +110,8 @@ private:
     };
 
     Kind& kindEntry(char kind);
+    // Makes kind's key entries from its relations when they were released.
+    static void restoreKeys(Kind& kind);
     // The first relation of the key of entry whose matchField name and line
     // are match and line, or null: a search of the key's relations in stored
     // order.

@@ -94,8 +94,10 @@ class RelationKindStoreTest : public RecordReaderTest {};
 
 // Adds random relations to the store and to the plain reference and compares
 // the stores and every result. The cases cover keys that stay small (searched
-// one by one), keys that grow past the searched limit (indexed), and kinds
-// that are added to with every combination of key and match field.
+// one by one), keys that grow past the searched limit (indexed), kinds that
+// are added to with every combination of key and match field, and a store
+// that gives up its adding state now and then (as at the end of reading)
+// and is added to again.
 TEST_F(RelationKindStoreTest, MergesAndOrdersLikeAScanOfTheKeysRelations) {
     struct Case {
         const char* what;
@@ -106,12 +108,16 @@ TEST_F(RelationKindStoreTest, MergesAndOrdersLikeAScanOfTheKeysRelations) {
         int adds;
         unsigned seed;
         bool pastTheLimit;
+        // Every this many adds the store releases its adding state; 0: never.
+        int releaseEvery = 0;
     };
     const Case cases[] = {
         {"small keys, natural fields", 'a', 3, 3, false, 400, 1, false},
         {"keys past the searched limit, natural fields", 'b', 12, 5, false, 3000, 2, true},
         {"every field combination, small keys", 'c', 3, 1, true, 400, 3, false},
         {"every field combination, big keys", 'd', 10, 6, true, 4000, 4, true},
+        {"released while adding, small keys", 'e', 3, 3, true, 400, 5, false, 37},
+        {"released while adding, big keys", 'f', 10, 6, true, 4000, 6, true, 700},
     };
     P_Symbol* symbol = declare("symbol");
     std::vector<const char*> names;
@@ -138,6 +144,9 @@ TEST_F(RelationKindStoreTest, MergesAndOrdersLikeAScanOfTheKeysRelations) {
             P_Relation* held =
                 RelationKindStore::instance().add(c.kind, keyField, matchField, relation);
             ASSERT_EQ(held, expected) << c.what << ", add " << i;
+            if (c.releaseEvery != 0 && i % c.releaseEvery == c.releaseEvery - 1) {
+                RelationKindStore::instance().releaseAddingState();
+            }
         }
         EXPECT_EQ(storedTexts(c.kind), reference.texts()) << c.what;
         EXPECT_EQ(keysPastTheSearchedLimit(c.kind) > 0, c.pastTheLimit) << c.what;
