@@ -17,7 +17,9 @@ std::map<U_Filename, U_RefPtr<FilenameProxy>>& proxyCache() {
 }  // namespace
 
 FilenameProxy::FilenameProxy(const U_Filename& file)
-    : m_file(file), m_nameId(internName(file.toInternalString())) {}
+    : m_file(file),
+      m_nameId(internName(file.toInternalString())),
+      m_fileOrder(file.fullPathHandle().hashValue()) {}
 
 FilenameProxy::~FilenameProxy() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "util/U_Filename.h"
 #include "util/U_Ref.h"
@@ -32,6 +33,10 @@ public:
     const char* getNameId() const { return m_nameId; }
     // The file's identity as the proxy was first made from.
     const U_Filename& getFilename() const { return m_file; }
+    // Where the file stands in the order of U_Filename (the first interning
+    // of its full path), kept at hand: the define sets compare files by it
+    // on every insertion.
+    std::uint64_t fileOrder() const { return m_fileOrder; }
 
     // Number of proxies made so far (for tests and statistics).
     static std::size_t cachedCount();
@@ -41,6 +46,7 @@ private:
 
     U_Filename m_file;
     const char* m_nameId;
+    std::uint64_t m_fileOrder;
 };
 
 // Order of proxy handles by their name pointer, made reproducible: the order

@@ -1,18 +1,18 @@
 #include "anlsrslt/P_DefineCompare.h"
 
+#include <cstdint>
+
 #include "util/U_InternName.h"
 
 bool P_DefineCompare::less(const P_Define& a, const P_Define& b) {
     if (a.file() != b.file()) {
         // The file's canonical-path handle, in the order of its first
-        // interning, stands in for the handle's address.
-        const U_Filename& fileA = a.file()->getFilename();
-        const U_Filename& fileB = b.file()->getFilename();
-        if (fileA < fileB) {
-            return true;
-        }
-        if (fileB < fileA) {
-            return false;
+        // interning (U_Filename's order, kept by the proxy), stands in for
+        // the handle's address.
+        const std::uint64_t fileA = a.file()->fileOrder();
+        const std::uint64_t fileB = b.file()->fileOrder();
+        if (fileA != fileB) {
+            return fileA < fileB;
         }
     }
     if (a.line() != b.line()) {

@@ -63,6 +63,19 @@ TEST(FilenameProxy, DifferentFilesGiveDifferentProxiesOrderedByFirstNaming) {
     EXPECT_FALSE(less(a, b));
     EXPECT_FALSE(less(a, a));
     EXPECT_TRUE(less(U_RefPtr<FilenameProxy>(), a));
+    // The order the proxy keeps at hand is U_Filename's, also for a file
+    // whose path was interned before its proxy was made.
+    const U_Filename early = U_Filename::fromInternalPath("/order/c.c");
+    U_RefPtr<FilenameProxy> d = FilenameProxy::get(U_Filename::fromInternalPath("/order/d.c"));
+    U_RefPtr<FilenameProxy> c = FilenameProxy::get(early);
+    const U_RefPtr<FilenameProxy> proxies[] = {a, b, c, d};
+    for (const auto& x : proxies) {
+        for (const auto& y : proxies) {
+            EXPECT_EQ(x->fileOrder() < y->fileOrder(), x->getFilename() < y->getFilename())
+                << x->getNameId() << " " << y->getNameId();
+        }
+    }
+    EXPECT_LT(c->fileOrder(), d->fileOrder());
 }
 
 TEST(FilenameProxy, HandleHelpersTolerateUnsetHandles) {
