@@ -1,14 +1,33 @@
 #include "driver/Entity.h"
 
+#include <unordered_map>
+
 #include "anlsrslt/P_DefineQueries.h"
 #include "driver/TrueCasePath.h"
 
-void Entity::setFilePath(const char* path) {
-    m_filePath = path == nullptr ? "" : path;
+namespace {
+
+// The true-case path of define's file. The file texts of defines are
+// interned and trueCasePath's answers never change during a run, so each
+// answer is remembered under the text's address: one pointer lookup instead
+// of hashing the path text again for every relation target.
+const char* trueCaseFileOf(P_Define* define) {
+    static std::unordered_map<const char*, const char*> byFile;
+    const char* file = P_getDefineFile(define);
+    auto known = byFile.find(file);
+    if (known != byFile.end()) {
+        return known->second;
+    }
+    const char* path = trueCasePath(file);
+    byFile.emplace(file, path);
+    return path;
 }
 
-void Entity::setDefinitionPath(const char* path) {
-    m_definitionPath = path == nullptr ? "" : path;
+}  // namespace
+
+void Entity::setName(std::string_view name) {
+    m_name = name.data() != nullptr ? name.data() : "";
+    m_nameSize = static_cast<std::uint32_t>(name.size());
 }
 
 P_Define* entityDefine(const Entity& entity) {
@@ -31,14 +50,14 @@ std::uint32_t entityDefinitionLine(const Entity& entity) {
 
 const char* entityFilePath(const Entity& entity) {
     if (!entity.hasFilePath() && entity.kindCDefine() != nullptr) {
-        return trueCasePath(P_getDefineFile(entity.kindCDefine()));
+        return trueCaseFileOf(entity.kindCDefine());
     }
-    return trueCasePath(entity.filePath().c_str());
+    return trueCasePath(entity.filePath());
 }
 
 const char* entityDefinitionFilePath(const Entity& entity) {
     if (!entity.hasDefinitionPath() && entity.definition() != nullptr) {
-        return trueCasePath(P_getDefineFile(entity.definition()));
+        return trueCaseFileOf(entity.definition());
     }
-    return trueCasePath(entity.definitionPath().c_str());
+    return trueCasePath(entity.definitionPath());
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <utility>
+#include <string_view>
 
 #include "driver/EntityKind.h"
 
@@ -14,18 +13,24 @@ class P_Symbol;
 // registry (EntityRegistry.h), its id, the symbol it was made for, the
 // defines that stand for it and the file paths the writer sets explicitly.
 //
-// A plain value: copying copies every field; the model handles are shared,
-// not counted (the model keeps them until exit). A default record has kind
-// 0, an empty name and paths, id 0, null handles and both lines 0.
+// A plain value: copying copies every field. The entity holds no text of its
+// own: its name and paths view texts that others keep (the registry keeps the
+// names of the entities it stores, and the paths are literals), and the model
+// handles are shared, not counted (the model keeps them until exit). A
+// default record has kind 0, an empty name and paths, id 0, null handles and
+// both lines 0.
 class Entity {
 public:
     Entity() = default;
 
     // The key fields. Set them only before the entity enters the registry.
+    // The entity views the text of name, which must stay at its address as
+    // long as the entity is used: the registry stores entities with a name of
+    // its own (EntityRegistry.h), which it keeps until exit.
     const EntityKind& kind() const { return m_kind; }
-    const std::string& name() const { return m_name; }
+    std::string_view name() const { return std::string_view(m_name, m_nameSize); }
     void setKind(EntityKind kind) { m_kind = kind; }
-    void setName(std::string name) { m_name = std::move(name); }
+    void setName(std::string_view name);
 
     // 1, 2, 3 ... in order of creation once registered; 0 before.
     std::int32_t id() const { return m_id; }
@@ -45,14 +50,15 @@ public:
     void setKindCDefine(P_Define* define) { m_kindCDefine = define; }
 
     // Paths set explicitly by the writer (the placeholder "../.." of an
-    // occurrence without file); empty when none was set. A null text stores
-    // the empty path.
-    const std::string& filePath() const { return m_filePath; }
-    const std::string& definitionPath() const { return m_definitionPath; }
-    void setFilePath(const char* path);
-    void setDefinitionPath(const char* path);
-    bool hasFilePath() const { return !m_filePath.empty(); }
-    bool hasDefinitionPath() const { return !m_definitionPath.empty(); }
+    // occurrence without file); "" when none was set. A null text stores the
+    // empty path. The entity keeps the pointer, not a copy: the text must stay
+    // at its address as long as the entity is used (kNoFilePath does).
+    const char* filePath() const { return m_filePath; }
+    const char* definitionPath() const { return m_definitionPath; }
+    void setFilePath(const char* path) { m_filePath = path == nullptr ? "" : path; }
+    void setDefinitionPath(const char* path) { m_definitionPath = path == nullptr ? "" : path; }
+    bool hasFilePath() const { return *m_filePath != '\0'; }
+    bool hasDefinitionPath() const { return *m_definitionPath != '\0'; }
 
     // Explicit lines; 0 unless set (trelimp sets neither).
     std::uint32_t line() const { return m_line; }
@@ -62,15 +68,16 @@ public:
 
 private:
     EntityKind m_kind = EntityKinds::kNone;
-    std::string m_name;
     std::int32_t m_id = 0;
+    std::uint32_t m_nameSize = 0;
+    std::uint32_t m_line = 0;
+    std::uint32_t m_definitionLine = 0;
+    const char* m_name = "";
     P_Symbol* m_owner = nullptr;
     P_Define* m_definition = nullptr;
     P_Define* m_kindCDefine = nullptr;
-    std::string m_filePath;
-    std::string m_definitionPath;
-    std::uint32_t m_line = 0;
-    std::uint32_t m_definitionLine = 0;
+    const char* m_filePath = "";
+    const char* m_definitionPath = "";
 };
 
 // Derived queries.

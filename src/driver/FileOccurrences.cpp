@@ -1,5 +1,7 @@
 #include "driver/FileOccurrences.h"
 
+#include <algorithm>
+
 #include "anlsrslt/P_Define.h"
 #include "anlsrslt/P_DefineQueries.h"
 #include "driver/Entity.h"
@@ -91,6 +93,54 @@ bool OccurrenceLess::operator()(const Occurrence& a, const Occurrence& b) const 
         return lineA < lineB;
     }
     return a.second->creationSerial() < b.second->creationSerial();
+}
+
+OccurrenceSet::OccurrenceSet(std::initializer_list<Occurrence> occurrences) {
+    for (const Occurrence& occurrence : occurrences) {
+        insert(occurrence);
+    }
+}
+
+void OccurrenceSet::insert(const Occurrence& occurrence) {
+    if (m_occurrences.size() == m_occurrences.capacity()) {
+        sortOnce();
+        // Grow only when dropping the repeats left less than a quarter free.
+        if (4 * m_occurrences.size() >= 3 * m_occurrences.capacity()) {
+            m_occurrences.reserve(
+                std::max<std::size_t>(4, m_occurrences.size() + m_occurrences.size() / 2));
+        }
+    }
+    m_occurrences.push_back(occurrence);
+    m_unsorted = true;
+}
+
+OccurrenceSet::const_iterator OccurrenceSet::begin() const {
+    sortOnce();
+    return m_occurrences.begin();
+}
+
+OccurrenceSet::const_iterator OccurrenceSet::end() const {
+    sortOnce();
+    return m_occurrences.end();
+}
+
+std::size_t OccurrenceSet::size() const {
+    sortOnce();
+    return m_occurrences.size();
+}
+
+void OccurrenceSet::sortOnce() const {
+    if (!m_unsorted) {
+        return;
+    }
+    // Stable, so that of equivalent occurrences the one added first stays.
+    const OccurrenceLess less;
+    std::stable_sort(m_occurrences.begin(), m_occurrences.end(), less);
+    m_occurrences.erase(
+        std::unique(m_occurrences.begin(), m_occurrences.end(),
+                    [&less](const Occurrence& a, const Occurrence& b) { return !less(a, b); }),
+        m_occurrences.end());
+    m_unsorted = false;
 }
 
 FileOccurrenceMap& fileOccurrences() {

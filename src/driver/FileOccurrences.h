@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 #include <map>
-#include <set>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 class Entity;
 class P_Define;
@@ -26,7 +27,39 @@ using Occurrence = std::pair<Entity*, P_Define*>;
 struct OccurrenceLess {
     bool operator()(const Occurrence& a, const Occurrence& b) const;
 };
-using OccurrenceSet = std::set<Occurrence, OccurrenceLess>;
+
+// The occurrences of one file block, read in OccurrenceLess order, each once:
+// of occurrences equivalent in that order the one added first is kept, as in
+// a std::set. They are collected in one flat vector and sorted when first
+// read after an insert; when the vector is full, its repeats are dropped
+// before it grows (by half), so repeated inserts of the same occurrences do
+// not grow it. A plain value; single-threaded.
+class OccurrenceSet {
+public:
+    using const_iterator = std::vector<Occurrence>::const_iterator;
+
+    OccurrenceSet() = default;
+    OccurrenceSet(std::initializer_list<Occurrence> occurrences);
+
+    // Adds occurrence unless an equivalent one is there. Throws
+    // std::bad_alloc.
+    void insert(const Occurrence& occurrence);
+
+    // The occurrences in order; valid until the next insert. Throw
+    // std::bad_alloc.
+    const_iterator begin() const;
+    const_iterator end() const;
+    std::size_t size() const;
+    bool empty() const { return m_occurrences.empty(); }
+
+private:
+    void sortOnce() const;
+
+    // Sorted and without repeats unless m_unsorted; sorting changes nothing
+    // that the reads answer, so they may do it.
+    mutable std::vector<Occurrence> m_occurrences;
+    mutable bool m_unsorted = false;
+};
 
 // The occurrences by path key (a process-wide map, created on first use,
 // destroyed at exit; it only grows). Keys are ordered by QString's order,

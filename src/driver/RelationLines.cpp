@@ -5,6 +5,7 @@
 
 #include "anlsrslt/P_DefineQueries.h"
 #include "driver/Entity.h"
+#include "driver/EntityRegistry.h"
 #include "driver/TrellanDataFormat.h"
 
 namespace {
@@ -28,8 +29,13 @@ void writeRelationLines(P_Define* d, const Entity* key, const FileIdMap& fileIds
         return;
     }
     std::string line;
+    const EntityRegistry& registry = entityRegistry();
     for (const RelationTable::Relation& relation : table.relationsOf(key)) {
-        const Entity& target = *relation.target;
+        const Entity* targetEntity = registry.withId(relation.targetId);
+        if (targetEntity == nullptr) {
+            continue;
+        }
+        const Entity& target = *targetEntity;
         P_Define* targetDefine = entityDefine(target);
         if (targetDefine == nullptr) {
             continue;

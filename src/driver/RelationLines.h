@@ -23,7 +23,8 @@ struct EntityIdLess {
 };
 
 // The lines of one relation letter for the entity line of key with define d:
-// for each target of key in table whose define (entityDefine) is set, when d
+// for each target of key in table (the registry's entity of the target id)
+// whose define (entityDefine) is set, when d
 // is set and the target's file has an id: tab, "fileId:targetId", tab,
 // letter, tab, line. The target's file is its definition file when its define
 // is a definition, else its declaration file (the file ids looked up by

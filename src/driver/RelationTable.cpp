@@ -27,7 +27,11 @@ bool relationLess(const RelationTable::Relation& a, const RelationTable::Relatio
 }  // namespace
 
 void RelationTable::add(const Entity* key, const Entity* target, std::uint32_t line) {
-    m_relations.push_back(Relation{idOf(key), idOf(target), line, key, target});
+    if (m_relations.size() == m_relations.capacity()) {
+        // Growing by half keeps less spare room than the vector's doubling.
+        m_relations.reserve(std::max<std::size_t>(16, m_relations.size() + m_relations.size() / 2));
+    }
+    m_relations.push_back(Relation{idOf(key), idOf(target), line});
     m_unsorted = true;
 }
 
@@ -36,8 +40,11 @@ std::span<const RelationTable::Relation> RelationTable::relationsOf(const Entity
     const std::int32_t keyId = idOf(key);
     auto first = std::partition_point(m_relations.begin(), m_relations.end(),
                                       [keyId](const Relation& r) { return r.keyId < keyId; });
-    auto last = std::partition_point(first, m_relations.end(),
-                                     [keyId](const Relation& r) { return r.keyId == keyId; });
+    // A key has few relations: they are walked rather than searched.
+    auto last = first;
+    while (last != m_relations.end() && last->keyId == keyId) {
+        ++last;
+    }
     return std::span<const Relation>(first, last);
 }
 
@@ -45,8 +52,10 @@ void RelationTable::sortOnce() const {
     if (!m_unsorted) {
         return;
     }
-    // Stable, so that of equal relations the one added first stays.
-    std::stable_sort(m_relations.begin(), m_relations.end(), relationLess);
+    // Equal relations are alike in every field, so no stable sort is needed;
+    // sorting in place takes no second buffer.
+    std::sort(m_relations.begin(), m_relations.end(),
+              [](const Relation& a, const Relation& b) { return relationLess(a, b); });
     m_relations.erase(std::unique(m_relations.begin(), m_relations.end(), sameRelation),
                       m_relations.end());
     m_relations.shrink_to_fit();

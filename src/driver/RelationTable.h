@@ -15,25 +15,26 @@ class Entity;
 // read after an add: by the key's id, then the target's id, then the line,
 // each relation once. Ids follow the order of creation, so this order stands
 // in for the order of the entities' addresses and is the same in every run.
-// Entities are told apart by their ids alone: of relations equal that way
-// the one added first is kept. A plain value; single-threaded.
+// A relation holds the two ids and the line only: entities are told apart by
+// their ids alone, and the entity of an id is the registry's
+// (EntityRegistry::withId). While it grows, the table keeps at most half its
+// size again in spare room, and it gives the spare room back once sorted.
+// A plain value; single-threaded.
 class RelationTable {
 public:
-    // One relation: key → (target, line), with the ids it is sorted by.
+    // One relation: key → (target, line), by the entities' ids (0 for none).
     struct Relation {
         std::int32_t keyId;
         std::int32_t targetId;
         std::uint32_t line;
-        const Entity* key;
-        const Entity* target;
     };
 
-    // Adds (target, line) under key. Both entities must outlive the table.
-    // Throws std::bad_alloc.
+    // Adds (target, line) under key; a null entity counts as id 0. Throws
+    // std::bad_alloc.
     void add(const Entity* key, const Entity* target, std::uint32_t line);
 
     // The relations under key (an entity with key's id), in order; empty when
-    // there are none. Valid until the next add.
+    // there are none. Valid until the next add. Throws std::bad_alloc.
     std::span<const Relation> relationsOf(const Entity* key) const;
 
     // Whether any relation was added under key.

@@ -40,14 +40,20 @@ bool beginsWith(const char* text, char first) {
     return text != nullptr && text[0] == first;
 }
 
-// The flag "d" or "n": a function that is not of kind I whose printable name
-// is longer than 16 bytes and holds marker.
-bool isSpecialMember(P_Define* define, const char* marker) {
+// The printable name of a define that may have the flag "d" or "n": a
+// function that is not of kind I whose printable name is longer than 16
+// bytes; else null.
+const char* specialMemberCandidate(P_Define* define) {
     if (!P_isFunction(define) || P_isDefineKindI(define)) {
-        return false;
+        return nullptr;
     }
     const char* name = P_getNormalisedName(P_getDefineName(define));
-    return name != nullptr && std::strlen(name) > 16 && std::strstr(name, marker) != nullptr;
+    return name != nullptr && std::strlen(name) > 16 ? name : nullptr;
+}
+
+// The flag "d" or "n": the candidate's name holds marker.
+bool isSpecialMember(const char* candidate, const char* marker) {
+    return candidate != nullptr && std::strstr(candidate, marker) != nullptr;
 }
 
 // Appends a name text as the Names rows write it: blanks removed, marker
@@ -173,8 +179,9 @@ std::string entityFlagLetters(const Entity& entity, P_Define* define) {
     flag((definition ? entity.hasDefinitionPath() : entity.hasFilePath()) ||
              (P_isDefineKindSOrP(define) && !P_isDefineKindP(define)),
          'j');
-    flag(isSpecialMember(define, "@destructor("), 'd');
-    flag(isSpecialMember(define, "@constructor("), 'n');
+    const char* candidate = specialMemberCandidate(define);
+    flag(isSpecialMember(candidate, "@destructor("), 'd');
+    flag(isSpecialMember(candidate, "@constructor("), 'n');
     return letters;
 }
 

@@ -70,25 +70,18 @@ void writeFilesSection(std::ostream& out, const FileIdRows& rows) {
 // The Names rows in entity id order; on the way, every entity with both a
 // declaration and a definition gets its "d" relation.
 void writeNamesSection(std::ostream& out, TrellanRelations& relations) {
-    std::vector<const Entity*> byId;
-    byId.reserve(entityRegistry().size());
-    for (const auto& [key, entity] : entityRegistry()) {
-        byId.push_back(&entity);
-        if (entity.kindCDefine() != nullptr && entity.definition() != nullptr) {
-            relations.d.add(&entity, &entity, entityLine(entity));
-        }
-    }
-    std::stable_sort(byId.begin(), byId.end(), EntityIdLess());
+    const EntityRegistry& registry = entityRegistry();
     writeTrellanLine(out, "Names");
-    for (std::size_t index = 0; index < byId.size(); ++index) {
-        const Entity& entity = *byId[index];
-        // Of entities that share an id (the registry never makes two) the
-        // one last in registry order stands for the id.
-        if (index + 1 < byId.size() && byId[index + 1]->id() == entity.id()) {
+    for (std::int32_t id = 1; id < registry.idEnd(); ++id) {
+        const Entity* entity = registry.withId(id);
+        if (entity == nullptr) {
             continue;
         }
-        if (P_Define* define = entityDefine(entity)) {
-            writeTrellanLine(out, namesRow(entity, define));
+        if (entity->kindCDefine() != nullptr && entity->definition() != nullptr) {
+            relations.d.add(entity, entity, entityLine(*entity));
+        }
+        if (P_Define* define = entityDefine(*entity)) {
+            writeTrellanLine(out, namesRow(*entity, define));
         }
     }
     writeTrellanLine(out, "");

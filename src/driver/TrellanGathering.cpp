@@ -1,7 +1,9 @@
 #include "driver/TrellanGathering.h"
 
 #include <cstring>
+#include <map>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +35,9 @@ constexpr char kListSeparator = '\x90';
 // order), under a text.
 using DefineGroups = std::map<std::string, std::vector<P_Define*>>;
 
+// The function entities under their names (which the registry keeps).
+using FunctionsByName = std::map<std::string_view, Entity*>;
+
 bool contains(const char* text, const char* part) {
     return text != nullptr && std::strstr(text, part) != nullptr;
 }
@@ -62,9 +67,9 @@ std::vector<std::string_view> splitAtListSeparators(std::string_view text) {
     }
 }
 
-void rememberFunction(TrellanRelations& relations, Entity* entity) {
+void rememberFunction(FunctionsByName& functions, Entity* entity) {
     if (entity != nullptr && entity->kind() == EntityKinds::kFunction) {
-        relations.functionsByName[entity->name()] = entity;
+        functions[entity->name()] = entity;
     }
 }
 
@@ -93,13 +98,13 @@ DefineGroups nameGroups(const std::vector<P_Define*>& defines) {
 // global scope first (with a file), then those of every scope, the global one
 // included, in scope text order (without a file unless their type names a
 // class or function, or they have attribute U).
-void gatherTemplateDefines(TrellanRelations& relations) {
+void gatherTemplateDefines(FunctionsByName& functions) {
     const DefineGroups scopes = scopeGroups();
     auto global = scopes.find(std::string());
     if (global != scopes.end()) {
         for (const auto& [name, group] : nameGroups(global->second)) {
             if (P_Define* representative = groupRepresentative(group)) {
-                rememberFunction(relations, entityForDefine(representative, false));
+                rememberFunction(functions, entityForDefine(representative, false));
             }
         }
     }
@@ -113,7 +118,7 @@ void gatherTemplateDefines(TrellanRelations& relations) {
             const bool withFile =
                 type != nullptr && (P_hasDefineAttributeU(representative) ||
                                     contains(type, "@Class") || contains(type, "@Func"));
-            rememberFunction(relations, entityForDefine(representative, !withFile));
+            rememberFunction(functions, entityForDefine(representative, !withFile));
         }
     }
 }
@@ -151,13 +156,14 @@ void gatherLocalVariableTypes(TrellanRelations& relations, const Entity* functio
 
 // The entities of the symbols; a variable local to a known function makes no
 // entity of its own but "e" relations of the function.
-void gatherSymbol(TrellanRelations& relations, SymbolEntityMemory& symbols, P_Symbol* symbol) {
+void gatherSymbol(TrellanRelations& relations, FunctionsByName& functions,
+                  SymbolEntityMemory& symbols, P_Symbol* symbol) {
     P_Define* define = findDefinitionDefine(symbol);
     if (define == nullptr) {
         define = findKindCDefine(symbol);
     }
     if (define == nullptr || !P_isDefineSpaceVOrB(define)) {
-        rememberFunction(relations, symbols.entityForSymbol(symbol, false));
+        rememberFunction(functions, symbols.entityForSymbol(symbol, false));
         return;
     }
     if (P_isDefineCategoryC(define) || P_isDefineCategoryOther(define)) {
@@ -173,8 +179,8 @@ void gatherSymbol(TrellanRelations& relations, SymbolEntityMemory& symbols, P_Sy
     if (scope == nullptr || *scope == '\0') {
         return;
     }
-    auto function = relations.functionsByName.find(withoutBlanks(P_getNormalisedName(scope)));
-    if (function == relations.functionsByName.end() || type == nullptr) {
+    auto function = functions.find(withoutBlanks(P_getNormalisedName(scope)));
+    if (function == functions.end() || type == nullptr) {
         return;
     }
     gatherLocalVariableTypes(relations, function->second, type, P_getDefineLine(define));
@@ -185,9 +191,9 @@ void gatherSymbol(TrellanRelations& relations, SymbolEntityMemory& symbols, P_Sy
 // that its chain leads to, when that has another name. The walk also visits
 // the entities it creates that sort after the current one.
 void gatherDefineChains(TrellanRelations& relations) {
-    EntityRegistry& registry = entityRegistry();
-    for (auto entry = registry.begin(); entry != registry.end(); ++entry) {
-        Entity& entity = entry->second;
+    EntityKeyOrderWalk walk(entityRegistry());
+    while (Entity* next = walk.next()) {
+        Entity& entity = *next;
         P_Define* define = entityDefine(entity);
         if (define == nullptr) {
             continue;
@@ -211,8 +217,8 @@ void gatherDefineChains(TrellanRelations& relations) {
 
 // The class types of each function's parameters: the first parameter's "r",
 // every other's "g", with line 0.
-void gatherParameterTypes(TrellanRelations& relations) {
-    for (const auto& [name, function] : relations.functionsByName) {
+void gatherParameterTypes(TrellanRelations& relations, const FunctionsByName& functions) {
+    for (const auto& [name, function] : functions) {
         const char* parameters = P_getDefineParameters(entityDefine(*function));
         if (parameters == nullptr || *parameters == '\0') {
             continue;
@@ -307,15 +313,18 @@ TrellanRelations gatherTrellanModel() {
     TrellanRelations relations;
     relations.forwardIncludes = forwardIncludesOption();
     collectIncludedFiles();
-    gatherTemplateDefines(relations);
+    // The function entities, needed by the gathering steps only.
+    FunctionsByName functions;
+    gatherTemplateDefines(functions);
     // The model stays as it is while the writer runs: the entities found for
     // the symbols can be remembered.
     SymbolEntityMemory symbols;
-    walkToEnd(
-        getFirstSymbol(), isSymbolAtEnd, getCurrentSymbol, getNextSymbol, releaseSymbolIterator,
-        [&relations, &symbols](P_Symbol* symbol) { gatherSymbol(relations, symbols, symbol); });
+    walkToEnd(getFirstSymbol(), isSymbolAtEnd, getCurrentSymbol, getNextSymbol,
+              releaseSymbolIterator, [&relations, &functions, &symbols](P_Symbol* symbol) {
+                  gatherSymbol(relations, functions, symbols, symbol);
+              });
     gatherDefineChains(relations);
-    gatherParameterTypes(relations);
+    gatherParameterTypes(relations, functions);
     gatherRelationRecords(relations, symbols);
     return relations;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <string>
 
 #include "driver/RelationLines.h"
 
@@ -18,8 +17,6 @@ class Entity;
 struct TrellanRelations {
     // A trel option named "forwardincludes" is on.
     bool forwardIncludes = false;
-    // The function entities under their names.
-    std::map<std::string, Entity*> functionsByName;
     // One table per relation letter (TrellanDataFormat.h): "b", "c", "e",
     // "h", "d", "r", "g".
     RelationTable b, c, e, h, d, r, g;

@@ -17,11 +17,17 @@ U_RefPtr<P_Define> variable(const char* name, std::uint8_t kind = P_DefineKind::
     return makeDefine({name, "/src/a.cpp", 1, kind, P_DefineSpace::kV});
 }
 
+std::string keyText(const Entity& entity) {
+    return entityKindLetter(entity.kind()) + " " + std::string(entity.name()) + " #" +
+           std::to_string(entity.id());
+}
+
+// The registry in key order.
 std::vector<std::string> registryNames() {
     std::vector<std::string> names;
-    for (const auto& entry : entityRegistry()) {
-        names.push_back(entityKindLetter(entry.second.kind()) + " " + entry.second.name() + " #" +
-                        std::to_string(entry.second.id()));
+    EntityKeyOrderWalk walk(entityRegistry());
+    while (const Entity* entity = walk.next()) {
+        names.push_back(keyText(*entity));
     }
     return names;
 }
@@ -57,6 +63,85 @@ TEST(EntityRegistry, HoldsOneEntityPerKindAndName) {
     EXPECT_EQ(type->id(), 2);
 }
 
+TEST(EntityRegistry, KeepsItsOwnNameAndFindsEntitiesById) {
+    std::string name = "Shape";
+    Entity* shape = findOrCreateEntity(nullptr, nullptr, name, EntityKinds::kType);
+    name = "Other";
+    EXPECT_EQ(shape->name(), "Shape");
+    EXPECT_EQ(findEntity(nullptr, nullptr, "Shape", EntityKinds::kType), shape);
+
+    Entity inserted;
+    inserted.setKind(EntityKinds::kData);
+    inserted.setName(name);
+    inserted.setId(5);
+    Entity* stored = insertEntity(inserted);
+    name = "Gone";
+    EXPECT_EQ(stored->name(), "Other");
+    EXPECT_NE(stored->name().data(), name.data());
+
+    EntityRegistry& registry = entityRegistry();
+    EXPECT_EQ(registry.withId(1), shape);
+    EXPECT_EQ(registry.withId(5), stored);
+    EXPECT_EQ(registry.idEnd(), 6);
+    for (std::int32_t id : {-1, 0, 2, 4, 6, 1000}) {
+        EXPECT_EQ(registry.withId(id), nullptr) << id;
+    }
+    // An id that is taken already keeps its first entity.
+    inserted.setName("Third");
+    EXPECT_NE(insertEntity(inserted), stored);
+    EXPECT_EQ(registry.withId(5), stored);
+}
+
+TEST(EntityRegistry, ManyEntitiesAreFoundByKindAndName) {
+    // Enough entities to grow the hash index several times.
+    constexpr int kCount = 5000;
+    for (int index = 0; index < kCount; ++index) {
+        const std::string name = "n" + std::to_string(index);
+        findOrCreateEntity(nullptr, nullptr, name, EntityKinds::kData);
+        findOrCreateEntity(nullptr, nullptr, name, EntityKinds::kType);
+    }
+    ASSERT_EQ(entityRegistry().size(), 2u * kCount);
+    for (int index = 0; index < kCount; ++index) {
+        const std::string name = "n" + std::to_string(index);
+        const Entity* data = findEntity(nullptr, nullptr, name, EntityKinds::kData);
+        const Entity* type = findEntity(nullptr, nullptr, name, EntityKinds::kType);
+        ASSERT_NE(data, nullptr) << name;
+        ASSERT_NE(type, nullptr) << name;
+        EXPECT_EQ(data->id(), 2 * index + 1) << name;
+        EXPECT_EQ(type->id(), 2 * index + 2) << name;
+        EXPECT_EQ(entityRegistry().withId(data->id()), data) << name;
+    }
+    EXPECT_EQ(findEntity(nullptr, nullptr, "n", EntityKinds::kData), nullptr);
+    EXPECT_EQ(findEntity(nullptr, nullptr, "n1", EntityKinds::kFunction), nullptr);
+}
+
+TEST(EntityKeyOrderWalk, ReachesEntitiesStoredDuringTheWalkThatSortAfterTheCurrentOne) {
+    for (const char* name : {"b", "d", "f"}) {
+        findOrCreateEntity(nullptr, nullptr, name, EntityKinds::kData);
+    }
+    // While at "d": "a" and "c" sort before it and are passed over; "e" and
+    // a type "a" sort after it and are reached in key order. While at "e":
+    // "ee" comes next, before "f".
+    std::vector<std::string> reached;
+    EntityKeyOrderWalk walk(entityRegistry());
+    while (const Entity* entity = walk.next()) {
+        reached.push_back(keyText(*entity));
+        if (entity->name() == "d") {
+            for (const char* name : {"e", "a", "c"}) {
+                findOrCreateEntity(nullptr, nullptr, name, EntityKinds::kData);
+            }
+            findOrCreateEntity(nullptr, nullptr, "a", EntityKinds::kType);
+        }
+        if (entity->name() == "e") {
+            findOrCreateEntity(nullptr, nullptr, "ee", EntityKinds::kData);
+        }
+    }
+    EXPECT_EQ(reached, (std::vector<std::string>{"d b #1", "d d #2", "d e #4", "d ee #8", "d f #3",
+                                                 "t a #7"}));
+    EXPECT_EQ(registryNames(), (std::vector<std::string>{"d a #5", "d b #1", "d c #6", "d d #2",
+                                                         "d e #4", "d ee #8", "d f #3", "t a #7"}));
+}
+
 TEST(EntityRegistry, NamesEntitiesByTheirPrintableNameWithScopes) {
     struct Case {
         U_RefPtr<P_Define> define;
@@ -90,6 +175,33 @@ TEST(EntityRegistry, NamesDifferingOnlyInBlanksAreOneEntity) {
     EXPECT_EQ(findOrCreateEntityForDefine(nullptr, spaced.pointer()),
               findOrCreateEntityForDefine(nullptr, tight.pointer()));
     EXPECT_EQ(entityRegistry().size(), 1u);
+}
+
+TEST(EntityRegistry, OneDefineNameFindsTheEntityOfEachKind) {
+    // The same name as a function, a variable and a type: three entities,
+    // each found again (also through the remembered names) by its kind only.
+    U_RefPtr<P_Define> asFunction = function("Point", P_DefineKind::kC);
+    U_RefPtr<P_Define> asData = variable("Point");
+    U_RefPtr<P_Define> asType =
+        makeDefine({"Point", "/src/a.cpp", 3, P_DefineKind::kC, P_DefineSpace::kTag, "{c:Point}"});
+    const U_RefPtr<P_Define>* defines[] = {&asFunction, &asData, &asType};
+    EXPECT_EQ(findEntityForDefine(nullptr, asData.pointer()), nullptr);
+    std::vector<Entity*> made;
+    for (const U_RefPtr<P_Define>* define : defines) {
+        made.push_back(findOrCreateEntityForDefine(nullptr, define->pointer()));
+        ASSERT_NE(made.back(), nullptr);
+        EXPECT_EQ(made.back()->id(), static_cast<std::int32_t>(made.size()));
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t index = 0; index < made.size(); ++index) {
+            EXPECT_EQ(findEntityForDefine(nullptr, defines[index]->pointer()), made[index])
+                << index;
+            EXPECT_EQ(findOrCreateEntityForDefine(nullptr, defines[index]->pointer()), made[index])
+                << index;
+        }
+    }
+    EXPECT_EQ(entityRegistry().size(), 3u);
+    EXPECT_EQ(entityNameOfDefine(asType.pointer()), "Point");
 }
 
 TEST(EntityRegistry, NewEntityTakesItsDefines) {

@@ -53,6 +53,33 @@ TEST(FileOccurrences, OrderInsideAFileIsEntityThenLineThenCreation) {
     EXPECT_EQ(std::vector<Occurrence>(occurrences.begin(), occurrences.end()), expected);
 }
 
+TEST(FileOccurrences, SetKeepsEachOccurrenceOnceTheFirstOfEquivalentOnes) {
+    Entity first;
+    first.setId(1);
+    Entity sameId;
+    sameId.setId(1);
+    Entity second;
+    second.setId(2);
+    U_RefPtr<P_Define> top = function("/src/a.c", 2, P_DefineKind::kC);
+    U_RefPtr<P_Define> low = function("/src/a.c", 9, P_DefineKind::kC);
+    OccurrenceSet occurrences;
+    EXPECT_TRUE(occurrences.empty());
+    // Many repeats, added after reads too: each occurrence stays once, and
+    // of the equivalent (&first, top) and (&sameId, top) the first added.
+    for (int round = 0; round < 100; ++round) {
+        occurrences.insert({&second, top.pointer()});
+        occurrences.insert({&first, low.pointer()});
+        occurrences.insert({&first, top.pointer()});
+        occurrences.insert({&sameId, top.pointer()});
+        if (round % 10 == 0) {
+            EXPECT_EQ(occurrences.size(), 3u) << round;
+        }
+    }
+    std::vector<Occurrence> expected{
+        {&first, top.pointer()}, {&first, low.pointer()}, {&second, top.pointer()}};
+    EXPECT_EQ(std::vector<Occurrence>(occurrences.begin(), occurrences.end()), expected);
+}
+
 TEST(FileOccurrences, NewEntityRegistersDeclarationAndDefinitionOnce) {
     U_RefPtr<P_Symbol> symbol = makeSymbol({function("/src/a.h", 3, P_DefineKind::kC),
                                             function("/src/a.c", 9, P_DefineKind::kDefinition)});
@@ -73,8 +100,8 @@ TEST(FileOccurrences, WithoutFileTheOccurrencesGoUnderThePlaceholder) {
     Entity* entity = entityForSymbol(symbol.pointer(), true);
     ASSERT_NE(entity, nullptr);
     EXPECT_EQ(occurrenceDump(), (std::vector<std::string>{"../..: 1 at 3", "../..: 1 at 9"}));
-    EXPECT_EQ(entity->filePath(), kNoFilePath);
-    EXPECT_EQ(entity->definitionPath(), kNoFilePath);
+    EXPECT_STREQ(entity->filePath(), kNoFilePath);
+    EXPECT_STREQ(entity->definitionPath(), kNoFilePath);
     EXPECT_EQ(noFileEntities().count(entity), 1u);
 }
 
@@ -90,7 +117,7 @@ TEST(FileOccurrences, KindSHasNoFileButKindPHasOne) {
     ASSERT_NE(copyWithFile, nullptr);
     EXPECT_EQ(occurrenceDump(),
               (std::vector<std::string>{"../..: 1 at 4", "/src/a.c: 2 at 5", "/src/a.c: 3 at 6"}));
-    EXPECT_EQ(withoutFile->filePath(), kNoFilePath);
+    EXPECT_STREQ(withoutFile->filePath(), kNoFilePath);
     EXPECT_FALSE(withoutFile->hasDefinitionPath());
     EXPECT_EQ(noFileEntities(), EntitySet{withoutFile});
 }

@@ -22,8 +22,8 @@ Entity entityWithId(std::int32_t id) {
 std::vector<std::string> relationsOf(const RelationTable& table, const Entity& key) {
     std::vector<std::string> texts;
     for (const RelationTable::Relation& relation : table.relationsOf(&key)) {
-        texts.push_back(std::to_string(relation.target->id()) + "@" +
-                        std::to_string(relation.line));
+        EXPECT_EQ(relation.keyId, key.id());
+        texts.push_back(std::to_string(relation.targetId) + "@" + std::to_string(relation.line));
     }
     return texts;
 }
@@ -52,7 +52,7 @@ TEST(RelationTable, ReadsRelationsByKeyInTargetThenLineOrderEachOnce) {
     EXPECT_EQ(relationsOf(table, first), (std::vector<std::string>{"2@9", "3@1", "10@3", "10@7"}));
 }
 
-TEST(RelationTable, EntitiesWithOneIdAreOneAndTheFirstAddedStays) {
+TEST(RelationTable, EntitiesWithOneIdAreOne) {
     Entity key = entityWithId(5);
     Entity sameKey = entityWithId(5);
     Entity target = entityWithId(8);
@@ -60,9 +60,33 @@ TEST(RelationTable, EntitiesWithOneIdAreOneAndTheFirstAddedStays) {
     RelationTable table;
     table.add(&key, &target, 2);
     table.add(&sameKey, &sameTarget, 2);
-    ASSERT_EQ(table.relationsOf(&sameKey).size(), 1u);
-    EXPECT_EQ(table.relationsOf(&key).front().target, &target);
-    EXPECT_EQ(table.relationsOf(&key).front().key, &key);
+    table.add(&key, nullptr, 2);
+    EXPECT_EQ(relationsOf(table, sameKey), (std::vector<std::string>{"0@2", "8@2"}));
+    EXPECT_EQ(relationsOf(table, key), relationsOf(table, sameKey));
+}
+
+TEST(RelationTable, ManyRelationsInAnyOrderComeOutSortedEachOnce) {
+    // Enough relations to grow the table many times, each added three times
+    // in a scrambled order.
+    constexpr std::int32_t kTargets = 3000;
+    Entity key = entityWithId(1);
+    std::vector<Entity> targets;
+    for (std::int32_t id = 1; id <= kTargets; ++id) {
+        targets.push_back(entityWithId(id));
+    }
+    RelationTable table;
+    for (int round = 0; round < 3; ++round) {
+        for (std::int32_t step = 0; step < kTargets; ++step) {
+            const std::int32_t index = (step * 7 + round) % kTargets;
+            table.add(&key, &targets[index], static_cast<std::uint32_t>(index % 2));
+        }
+    }
+    const std::span<const RelationTable::Relation> relations = table.relationsOf(&key);
+    ASSERT_EQ(relations.size(), static_cast<std::size_t>(kTargets));
+    for (std::int32_t index = 0; index < kTargets; ++index) {
+        EXPECT_EQ(relations[index].targetId, index + 1);
+        EXPECT_EQ(relations[index].line, static_cast<std::uint32_t>(index % 2));
+    }
 }
 
 }  // namespace
