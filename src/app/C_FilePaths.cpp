@@ -1,8 +1,12 @@
 #include "app/C_FilePaths.h"
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "app/C_CurrentArgs.h"
 #include "app/C_ProductEnvironment.h"
 #include "app/QL_TextConversion.h"
 #include "platform/FileSystem.h"
@@ -102,6 +106,45 @@ U_String newTempFileName() {
     return tempFileName(currentTempDirectory());
 }
 
+namespace {
+
+// The absolute form of an existing directory, or nothing when it does not
+// exist or has no full path.
+std::optional<U_String> absoluteDirectory(const U_String& directory) {
+    std::string systemDirectory = fromInternalEncoding(directory);
+    if (!U_Path::exists(systemDirectory)) {
+        return std::nullopt;
+    }
+    std::optional<std::string> full = platform::lexicalFullPath(systemDirectory);
+    if (!full) {
+        return std::nullopt;
+    }
+    return toSlashes(toInternalEncoding(platform::longPathName(*full)));
+}
+
+// The same, remembered for absolute directories once found (by text and
+// current encoding): a run names thousands of files in far fewer
+// directories. A relative directory depends on the working directory, and a
+// missing one may be made later, so neither is remembered.
+std::optional<U_String> absoluteDirectoryRemembered(const U_String& directory) {
+    if (directory.empty() || directory.front() != '/') {
+        return absoluteDirectory(directory);
+    }
+    static std::map<std::pair<EncodingCode, U_String>, U_String, std::less<>> found;
+    std::pair<EncodingCode, U_String> key(currentEncoding().code(), directory);
+    auto known = found.find(key);
+    if (known != found.end()) {
+        return known->second;
+    }
+    std::optional<U_String> result = absoluteDirectory(directory);
+    if (result) {
+        found.emplace(std::move(key), *result);
+    }
+    return result;
+}
+
+}  // namespace
+
 U_String longAbsolutePath(const U_String& name) {
     if (!U_Path::hasDirectory(name) && !isDirectory(name)) {
         return joinPath(currentDirectory(), name);
@@ -112,14 +155,9 @@ U_String longAbsolutePath(const U_String& name) {
         directory = dirName(name);
         base = baseName(name);
     }
-    std::string systemDirectory = fromInternalEncoding(directory);
-    if (!U_Path::exists(systemDirectory)) {
+    std::optional<U_String> result = absoluteDirectoryRemembered(directory);
+    if (!result) {
         return name;
     }
-    std::optional<std::string> full = platform::lexicalFullPath(systemDirectory);
-    if (!full) {
-        return name;
-    }
-    U_String result = toSlashes(toInternalEncoding(platform::longPathName(*full)));
-    return base.empty() ? result : joinPath(result, base);
+    return base.empty() ? *result : joinPath(*result, base);
 }

@@ -60,5 +60,7 @@ U_String newTempFileName();
 // itself, any other name through its directory part: when that directory
 // exists, its absolute form (lexical: ".", ".." and doubled '/' resolved, no
 // symbolic link followed) joined with the name's last component; when it does
-// not, the name itself. '/' separators; no length limit.
+// not, the name itself. '/' separators; no length limit. The absolute form
+// of an absolute directory, once found, is remembered for the rest of the
+// run; a missing directory is looked for again every time.
 U_String longAbsolutePath(const U_String& name);

@@ -56,6 +56,18 @@ TEST_F(C_FilePathsTest, LongAbsolutePathCases) {
     }
 }
 
+TEST_F(C_FilePathsTest, AbsoluteDirectoriesFoundOnceAreRemembered) {
+    root.makeDirectory("kept");
+    EXPECT_EQ(longAbsolutePath(cwd + "/kept/./a.c"), cwd + "/kept/a.c");
+    // A directory that is missing when first asked for is looked for again.
+    EXPECT_EQ(longAbsolutePath(cwd + "/late/./b.c"), cwd + "/late/./b.c");
+    root.makeDirectory("late");
+    EXPECT_EQ(longAbsolutePath(cwd + "/late/./b.c"), cwd + "/late/b.c");
+    // Found once, a directory keeps its absolute form for the run.
+    std::filesystem::remove(cwd + "/kept");
+    EXPECT_EQ(longAbsolutePath(cwd + "/kept/./c.c"), cwd + "/kept/c.c");
+}
+
 TEST_F(C_FilePathsTest, CurrentDirectoryIsTheWorkingDirectory) {
     EXPECT_EQ(currentDirectory(), cwd);
 }
