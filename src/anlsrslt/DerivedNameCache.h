@@ -3,13 +3,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
+#include <vector>
 
 // One memo table of a derived-name query: (name handle, type handle) to the
 // interned result handle. The keys are the handles (interned texts), so equal
 // texts give equal keys; the type is part of the key although no computation
 // reads it. The table's order is never observable.
+//
+// The pairs sit in one flat array of 24-byte slots (open addressing, linear
+// probing): a hit reads the slots from the pair's home on, usually within
+// one cache line. The array is kept between 58 % and 7/8 full (it grows by
+// half), about 34 bytes an entry on average.
 //
 // Each query keeps one table as a function-local static: created on first
 // use, destroyed at exit, never emptied. Not locked: one thread only.
@@ -23,21 +27,27 @@ public:
     DerivedNameCache& operator=(const DerivedNameCache&) = delete;
 
     // The handle stored for (name, type); on the first request for the pair,
-    // compute(name) interned (internName) and stored. name and type are
-    // interned texts. A hit allocates nothing. Throws std::bad_alloc.
+    // compute(name) interned (internName) and stored. name (never null) and
+    // type are interned texts. A hit allocates nothing. Throws
+    // std::bad_alloc; then nothing is stored.
     const char* lookup(const char* name, const char* type, Computation compute);
 
     // Number of (name, type) pairs stored.
-    std::size_t size() const { return m_table.size(); }
+    std::size_t size() const { return m_size; }
 
 private:
-    struct KeyHash {
-        std::size_t operator()(const std::pair<const char*, const char*>& key) const {
-            const auto a = reinterpret_cast<std::uintptr_t>(key.first);
-            const auto b = reinterpret_cast<std::uintptr_t>(key.second);
-            return static_cast<std::size_t>((a * 0x9E3779B97F4A7C15ull) ^ (b + (a >> 7)));
-        }
+    // An empty slot has a null name.
+    struct Slot {
+        const char* name = nullptr;
+        const char* type = nullptr;
+        const char* result = nullptr;
     };
 
-    std::unordered_map<std::pair<const char*, const char*>, const char*, KeyHash> m_table;
+    // The slot holding (name, type), or the empty slot where it would go.
+    // There is always an empty slot: the load stays at most 7/8.
+    std::size_t slotOf(const char* name, const char* type) const;
+    void grow();
+
+    std::vector<Slot> m_slots;
+    std::size_t m_size = 0;
 };

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "util/U_TaggedSlot.h"
 #include "util/U_TextArena.h"
 
 // The engine of the string stores: a set of texts that only grows, kept in a
@@ -16,7 +17,10 @@
 //
 // Each stored text gets the next ordinal, 1 for the first, so that the order
 // of first interning can stand in for the address order of stored texts.
-// Finding a text that is already stored allocates nothing.
+// Finding a text that is already stored allocates nothing. The index is one
+// array of 12-byte slots (U_TaggedSlot), a hit costs the slot's cache line
+// and the stored text's; it is kept between 53 % and 80 % full (it grows by
+// half), about 19 bytes a text.
 template <class Traits>
 class U_InternTable {
 public:
@@ -26,10 +30,10 @@ public:
 
     // The stored text equal to text under Traits, or null. Allocates nothing.
     const char* find(std::string_view text) const {
-        if (m_tags.empty()) {
+        if (m_slots.empty()) {
             return nullptr;
         }
-        return m_texts[slotOf(text, tagOf(Traits::hash(text)))];
+        return m_slots[slotOf(text, tagOf(Traits::hash(text)))].target();
     }
 
     // The stored text equal to text under Traits; when there is none, a copy
@@ -37,77 +41,68 @@ public:
     // at the same address, as long as the table. Throws std::bad_alloc.
     const char* intern(std::string_view text) {
         const std::uint32_t tag = tagOf(Traits::hash(text));
-        if (!m_tags.empty()) {
-            const char* stored = m_texts[slotOf(text, tag)];
-            if (stored != nullptr) {
-                return stored;
+        std::size_t index = 0;
+        if (!m_slots.empty()) {
+            index = slotOf(text, tag);
+            if (m_slots[index].tag != 0) {
+                return m_slots[index].target();
             }
         }
-        if ((m_size + 1) * 10 > m_tags.size() * 7) {
+        if ((m_size + 1) * 5 > m_slots.size() * 4) {
             grow();
+            index = emptySlotOf(tag);
         }
-        const std::size_t slot = slotOf(text, tag);
-        m_texts[slot] = m_arena.store(text, m_size + 1);
-        m_tags[slot] = tag;
+        const char* stored = m_arena.store(text, m_size + 1);
+        m_slots[index] = Slot(tag, stored);
         ++m_size;
-        return m_texts[slot];
+        return stored;
     }
 
     // Number of stored texts; also the ordinal of the last one.
     std::size_t size() const { return m_size; }
 
 private:
-    // A slot is a 32-bit tag, taken from the text's hash and never 0 (the
-    // tag of an empty slot), and the stored text, kept in two arrays: 12
-    // bytes a slot, and a probe reads tags only until one agrees. A slot's
-    // home follows from its tag alone, so growing needs no text rehashed.
-    static std::uint32_t tagOf(std::uint64_t hash) {
-        const auto tag = static_cast<std::uint32_t>(hash ^ (hash >> 32));
-        return tag != 0 ? tag : 1;
-    }
-    std::size_t homeOf(std::uint32_t tag) const {
-        return static_cast<std::size_t>((tag * 0x9E3779B97F4A7C15ull) >> m_shift);
+    using Slot = U_TaggedSlot<const char>;
+
+    static std::uint32_t tagOf(std::uint64_t hash) { return Slot::tagOf(hash); }
+    std::size_t homeOf(std::uint32_t tag) const { return Slot::homeOf(tag, m_slots.size()); }
+    std::size_t nextOf(std::size_t index) const {
+        return index + 1 != m_slots.size() ? index + 1 : 0;
     }
 
     // The slot holding the text equal to text, or the empty slot where it
-    // would go. There is always an empty slot: the load stays below 70 %.
+    // would go. There is always an empty slot: the load stays at most 80 %.
+    // A text is read only where the tags agree.
     std::size_t slotOf(std::string_view text, std::uint32_t tag) const {
-        const std::size_t mask = m_tags.size() - 1;
-        for (std::size_t index = homeOf(tag);; index = (index + 1) & mask) {
-            const std::uint32_t slotTag = m_tags[index];
-            if (slotTag == 0 ||
-                (slotTag == tag && Traits::equal(U_TextArena::viewOf(m_texts[index]), text))) {
+        for (std::size_t index = homeOf(tag);; index = nextOf(index)) {
+            const Slot& slot = m_slots[index];
+            if (slot.tag == 0 ||
+                (slot.tag == tag && Traits::equal(U_TextArena::viewOf(slot.target()), text))) {
                 return index;
             }
         }
     }
 
-    void grow() {
-        const std::size_t capacity = m_tags.empty() ? 64 : m_tags.size() * 2;
-        std::vector<std::uint32_t> oldTags(capacity);
-        std::vector<const char*> oldTexts(capacity);
-        oldTags.swap(m_tags);
-        oldTexts.swap(m_texts);
-        m_shift = 64;
-        for (std::size_t c = capacity; c > 1; c >>= 1) {
-            --m_shift;
+    // The first empty slot from the home of tag on.
+    std::size_t emptySlotOf(std::uint32_t tag) const {
+        std::size_t index = homeOf(tag);
+        while (m_slots[index].tag != 0) {
+            index = nextOf(index);
         }
-        const std::size_t mask = capacity - 1;
-        for (std::size_t old = 0; old < oldTags.size(); ++old) {
-            if (oldTags[old] != 0) {
-                std::size_t index = homeOf(oldTags[old]);
-                while (m_tags[index] != 0) {
-                    index = (index + 1) & mask;
-                }
-                m_tags[index] = oldTags[old];
-                m_texts[index] = oldTexts[old];
+        return index;
+    }
+
+    void grow() {
+        std::vector<Slot> old(m_slots.empty() ? 64 : m_slots.size() + m_slots.size() / 2);
+        old.swap(m_slots);
+        for (const Slot& slot : old) {
+            if (slot.tag != 0) {
+                m_slots[emptySlotOf(slot.tag)] = slot;
             }
         }
     }
 
-    std::vector<std::uint32_t> m_tags;
-    std::vector<const char*> m_texts;
-    unsigned m_shift = 64;
+    std::vector<Slot> m_slots;
     std::size_t m_size = 0;
     U_TextArena m_arena;
 };
