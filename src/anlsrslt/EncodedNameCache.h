@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "util/U_TaggedSlot.h"
+
 // The names that a qualified-name word of a record stands for: its encoded,
 // interned form (internName of encodeQualifiedName of the word) and the
 // symbol table's name key of that form (symbolNameKey, SymbolTable.h), with
@@ -17,9 +19,13 @@
 // key lookup.
 //
 // A word without ':', '(' and '<' encodes to itself; it is interned
-// directly, without an entry. The words with an entry are kept as written
-// (for the lookup), each beside its names, so that a hit reads one slot and
-// one stored word; the word looked up last is compared first, since
+// directly, without an entry. Encoding puts marker bytes in place of some
+// punctuation and changes nothing else in most words; such a word is kept
+// as its encoded name alone, which tells it again (the word is the encoded
+// name with each marker read back as the punctuation it stands for), so
+// that a hit reads one slot and one interned name. A word that encoding
+// shortens, or that holds marker bytes of its own, has no entry and is
+// encoded at each request. The word looked up last is compared first, since
 // consecutive records often name the same entity. The key of a word is
 // worked out when it is first asked for (keyOf), so that key texts are
 // interned when a symbol table first needs them, as without the cache.
@@ -66,27 +72,22 @@ public:
     std::size_t size() const { return m_size; }
 
 private:
-    // A kept word: its encoded name, its key (null until asked for), the
-    // template fact, then its length and bytes (not terminated).
+    // A kept word: its encoded name and its key (null until asked for).
+    // Entries never move, so that Names may point to them.
     struct Entry {
         const char* encoded;
         const char* key;
-        bool holdsTemplateOpen;
-        std::size_t length;
-        const char* bytes() const { return reinterpret_cast<const char*>(this + 1); }
     };
-    struct Slot {
-        std::uint64_t hash = 0;
-        Entry* entry = nullptr;
-    };
+    using Slot = U_TaggedSlot<Entry>;
 
     EncodedNameCache() = default;
 
-    // The slot holding word, or the empty slot where it would go.
-    std::size_t slotOf(std::string_view word, std::uint64_t hash) const;
-    // Stores a new entry for word in the arena.
-    Entry* store(std::string_view word, const char* encoded, bool holdsTemplateOpen);
-    static Names namesOf(Entry* entry) { return {entry->encoded, entry->holdsTemplateOpen, entry}; }
+    // The slot holding the entry of word, or the empty slot where it would
+    // go; holdsTemplateOpen is set for a found entry. There is always an
+    // empty slot: the load stays at most 80 %.
+    std::size_t slotOf(std::string_view word, std::uint32_t tag, bool& holdsTemplateOpen) const;
+    // Stores a new entry in the current block.
+    Entry* store(const char* encoded);
     void grow();
 
     std::vector<Slot> m_slots;
@@ -94,9 +95,9 @@ private:
     // The entry found or made last.
     Entry* m_last = nullptr;
     // The entries, in blocks that never move.
-    std::vector<std::unique_ptr<std::uint64_t[]>> m_blocks;
-    std::uint64_t* m_next = nullptr;
-    std::uint64_t* m_end = nullptr;
+    std::vector<std::unique_ptr<Entry[]>> m_blocks;
+    Entry* m_next = nullptr;
+    Entry* m_end = nullptr;
     // The encoding buffer, reused from word to word.
     std::string m_buffer;
 };

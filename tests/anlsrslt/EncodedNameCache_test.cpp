@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "anlsrslt/SymbolTable.h"
 #include "util/QualifiedNameTestText.h"
@@ -72,6 +74,82 @@ TEST(EncodedNameCache, KeepsOnlyWordsThatEncodingMayChange) {
     cache.encodedName("S::kept(x)");
     cache.encodedName("S::kept(x)");
     EXPECT_EQ(before + 1, cache.size());
+}
+
+// A kept word is told by its encoded name: a word that differs from it only
+// where the encoded name holds markers (the punctuation itself, another
+// punctuation, a marker byte written as such) or by a quoted component that
+// encoding shortens must still get its own encoding. Words that encoding
+// shortens or that hold marker bytes get no entry.
+TEST(EncodedNameCache, TellsNearlyEqualWordsApart) {
+    struct Case {
+        std::string word;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"N::f(a,b)", true},
+        {"N::f(a\x90"
+         "b)",
+         false},
+        {"N::f\x8E"
+         "a,b)",
+         false},
+        {"N::f\x8E"
+         "a\x90"
+         "b\x8F",
+         false},
+        {"N::f(a;b)", true},
+        {"N::f[a,b]", true},
+        {"N::f(a,b>", true},
+        {"T<a,b>::g", true},
+        {"T(a,b)::g", true},
+        {"T<a(b)>::g", true},
+        {"x::@op@", false},
+        {"x::@op@(int)", false},
+        {"x::@op(int)", true},
+        {"x::@op@", false},
+    };
+    EncodedNameCache& cache = EncodedNameCache::instance();
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.word + " round " + std::to_string(round));
+            const std::size_t before = cache.size();
+            const EncodedNameCache::Names names = cache.names(c.word);
+            const char* expected = internEncodedName(c.word);
+            EXPECT_EQ(names.encoded, expected);
+            EXPECT_EQ(names.holdsTemplateOpen, std::strchr(expected, '\x8C') != nullptr);
+            EXPECT_EQ(cache.keyOf(names), symbolNameKey(expected));
+            EXPECT_EQ(cache.size() - before, round == 0 && c.kept ? 1u : 0u);
+        }
+    }
+}
+
+TEST(EncodedNameCache, KeepsManyWordsThroughItsGrowth) {
+    // Words of one entity on consecutive lines, then all of them again in
+    // another order: each keeps its encoding and its key.
+    EncodedNameCache& cache = EncodedNameCache::instance();
+    const std::size_t before = cache.size();
+    auto wordOf = [](int i) {
+        return "ns" + std::to_string(i % 7) + "::C" + std::to_string(i) +
+               (i % 2 == 0 ? "<T>::f(int)" : "::f(long)");
+    };
+    constexpr int kWords = 20000;
+    std::vector<const char*> keys;
+    for (int i = 0; i < kWords; ++i) {
+        const EncodedNameCache::Names names = cache.names(wordOf(i));
+        ASSERT_EQ(cache.names(wordOf(i)).encoded, names.encoded) << i;
+        keys.push_back(cache.keyOf(names));
+    }
+    ASSERT_EQ(cache.size(), before + kWords);
+    for (int i = kWords - 1; i >= 0; i -= 3) {
+        const std::string word = wordOf(i);
+        const EncodedNameCache::Names names = cache.names(word);
+        ASSERT_EQ(names.encoded, internEncodedName(word.c_str())) << word;
+        ASSERT_EQ(names.holdsTemplateOpen, i % 2 == 0) << word;
+        ASSERT_EQ(cache.keyOf(names), keys[i]) << word;
+        ASSERT_EQ(keys[i], symbolNameKey(names.encoded)) << word;
+    }
+    EXPECT_EQ(cache.size(), before + kWords);
 }
 
 TEST(EncodedNameCache, WordsWithNulBytesAreEncodedWhole) {
