@@ -52,7 +52,7 @@ bool isFunction(const P_Define& def) {
 
 // The printable form of text is longer than prefix and begins with it.
 bool startsWithLonger(const char* text, std::string_view prefix) {
-    const std::string_view printable(normalisedNameCached(text));
+    const std::string_view printable(normalisedNameOfInterned(text));
     return printable.size() > prefix.size() && printable.substr(0, prefix.size()) == prefix;
 }
 

@@ -46,7 +46,7 @@ const char* P_getDefineFile(P_Define* def) {
 }
 
 const char* P_getDefineNormalisedName(P_Define* def) {
-    return normalisedNameCached(checkedDefine(def, __LINE__).name());
+    return normalisedNameOfInterned(checkedDefine(def, __LINE__).name());
 }
 
 bool P_isDefineKindC(P_Define* def) {

@@ -7,6 +7,7 @@
 #include "anlsrslt/P_DefineDerivedNames.h"
 #include "anlsrslt/P_DefineQueries.h"
 #include "driver/SymbolDefineChoice.h"
+#include "util/U_NormalisedName.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ bool hasRoomForOneMore(std::size_t count, std::size_t size) {
 // The entity name of define as a kept text when its printable name has no
 // blank; else made in name without the blanks.
 std::string_view entityNameText(P_Define* define, std::string& name, bool& kept) {
-    const char* printable = P_getNormalisedName(P_getDefineNameBlanked(define));
+    const char* printable = normalisedNameOfInterned(P_getDefineNameBlanked(define));
     if (printable == nullptr) {
         kept = true;
         return std::string_view();

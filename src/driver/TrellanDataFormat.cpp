@@ -12,6 +12,7 @@
 #include "driver/FilePathKey.h"
 #include "driver/LastNameComponent.h"
 #include "driver/TokenizedNameText.h"
+#include "util/U_NormalisedName.h"
 #include "util/U_QualifiedNameParts.h"
 
 namespace {
@@ -47,7 +48,7 @@ const char* specialMemberCandidate(P_Define* define) {
     if (!P_isFunction(define) || P_isDefineKindI(define)) {
         return nullptr;
     }
-    const char* name = P_getNormalisedName(P_getDefineName(define));
+    const char* name = normalisedNameOfInterned(P_getDefineName(define));
     return name != nullptr && std::strlen(name) > 16 ? name : nullptr;
 }
 

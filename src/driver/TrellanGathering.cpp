@@ -89,7 +89,7 @@ DefineGroups scopeGroups() {
 DefineGroups nameGroups(const std::vector<P_Define*>& defines) {
     DefineGroups groups;
     for (P_Define* define : defines) {
-        groups[normalisedNameCached(P_getDefineName(define))].push_back(define);
+        groups[normalisedNameOfInterned(P_getDefineName(define))].push_back(define);
     }
     return groups;
 }
@@ -179,7 +179,7 @@ void gatherSymbol(TrellanRelations& relations, FunctionsByName& functions,
     if (scope == nullptr || *scope == '\0') {
         return;
     }
-    auto function = functions.find(withoutBlanks(P_getNormalisedName(scope)));
+    auto function = functions.find(withoutBlanks(normalisedNameOfInterned(scope)));
     if (function == functions.end() || type == nullptr) {
         return;
     }

@@ -1,6 +1,8 @@
 #include "util/U_NormalisedName.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -43,6 +45,21 @@ NormalisedNameCache& cache() {
     return instance;
 }
 
+// Whether text holds a marker byte. Marker bytes have the high bit set;
+// most names are plain ASCII and are passed over eight bytes at a time.
+bool holdsMarker(std::string_view text) {
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, text.data() + at, 8);
+        if ((bytes & 0x8080808080808080ull) != 0) {
+            break;
+        }
+    }
+    return std::any_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(),
+                       U_QualifiedNameMarker::isMarker);
+}
+
 }  // namespace
 
 const char* normalisedName(const char* encoded) {
@@ -56,6 +73,21 @@ const char* normalisedNameCached(const char* encoded) {
     std::string_view text(encoded, std::strlen(encoded));
     if (std::none_of(text.begin(), text.end(), U_QualifiedNameMarker::isMarker)) {
         return internName(text);
+    }
+    return cache().lookup(text);
+}
+
+const char* normalisedNameOfInterned(const char* interned) {
+    if (interned == nullptr) {
+        return nullptr;
+    }
+    const std::string_view text = U_TextArena::viewOf(interned);
+    if (text.find('\0') != std::string_view::npos) {
+        // The printable form ends where the text's first NUL stands.
+        return normalisedNameCached(interned);
+    }
+    if (!holdsMarker(text)) {
+        return interned;
     }
     return cache().lookup(text);
 }

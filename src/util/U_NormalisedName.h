@@ -17,5 +17,11 @@ const char* normalisedName(const char* encoded);
 // Returns null for a null argument, else never null. Throws std::bad_alloc.
 const char* normalisedNameCached(const char* encoded);
 
+// The same for a text that internName returned: the answer of
+// normalisedNameCached, found without measuring the text again, and for a
+// text without marker bytes without a lookup (it is its own printable form,
+// and the pool's copy of it is the text itself).
+const char* normalisedNameOfInterned(const char* interned);
+
 // Number of encoded texts the cache keeps.
 std::size_t normalisedNameCacheEntries();

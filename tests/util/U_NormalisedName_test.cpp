@@ -40,6 +40,30 @@ TEST(U_NormalisedName, TextWithoutMarkersIsItsOwnPrintableForm) {
     EXPECT_EQ(normalisedNameCacheEntries(), before);
 }
 
+TEST(U_NormalisedName, AnInternedTextGetsTheSameAnswerWithoutBeingMeasured) {
+    const std::string cases[] = {
+        "",
+        "x",
+        "plain::name<nested>",
+        "a_plain_ascii_name_longer_than_sixteen_bytes::member",
+        markers("N::f#<int#>#(A#,B#)"),
+        markers("a_long_scope_name_before_the_markers::g#(int#)"),
+        // High bytes that are no markers (EUC text), before and after a
+        // marker.
+        "\xA4\xA2\xA4\xA4::value_with_a_long_name",
+        markers("\xA4\xA2::h#(\xA4\xA4#)"),
+        // A NUL inside: the printable form ends there.
+        std::string("before\0after", 12),
+        markers("N::f#<int#>") + std::string("\0#(", 3),
+    };
+    for (const std::string& text : cases) {
+        const char* interned = internName(text);
+        EXPECT_EQ(normalisedNameOfInterned(interned), normalisedNameCached(interned))
+            << "case of " << text.size() << " bytes";
+    }
+    EXPECT_EQ(normalisedNameOfInterned(nullptr), nullptr);
+}
+
 TEST(U_NormalisedName, NullGivesNull) {
     EXPECT_EQ(normalisedName(nullptr), nullptr);
     EXPECT_EQ(normalisedNameCached(nullptr), nullptr);
