@@ -4,6 +4,7 @@
 
 #include "anlsrslt/P_DefineQueries.h"
 #include "driver/TrueCasePath.h"
+#include "util/U_InternName.h"
 
 namespace {
 
@@ -28,6 +29,14 @@ const char* trueCaseFileOf(P_Define* define) {
 void Entity::setName(std::string_view name) {
     m_name = name.data() != nullptr ? name.data() : "";
     m_nameSize = static_cast<std::uint32_t>(name.size());
+}
+
+void Entity::setFilePath(const char* path) {
+    m_filePath = path == nullptr || *path == '\0' ? "" : internName(path);
+}
+
+void Entity::setDefinitionPath(const char* path) {
+    m_definitionPath = path == nullptr || *path == '\0' ? "" : internName(path);
 }
 
 P_Define* entityDefine(const Entity& entity) {

@@ -51,12 +51,12 @@ public:
 
     // Paths set explicitly by the writer (the placeholder "../.." of an
     // occurrence without file); "" when none was set. A null text stores the
-    // empty path. The entity keeps the pointer, not a copy: the text must stay
-    // at its address as long as the entity is used (kNoFilePath does).
+    // empty path. The text is copied into the string pool (internName), so
+    // the entity keeps a pointer that stays valid until exit.
     const char* filePath() const { return m_filePath; }
     const char* definitionPath() const { return m_definitionPath; }
-    void setFilePath(const char* path) { m_filePath = path == nullptr ? "" : path; }
-    void setDefinitionPath(const char* path) { m_definitionPath = path == nullptr ? "" : path; }
+    void setFilePath(const char* path);
+    void setDefinitionPath(const char* path);
     bool hasFilePath() const { return *m_filePath != '\0'; }
     bool hasDefinitionPath() const { return *m_definitionPath != '\0'; }
 

@@ -35,6 +35,22 @@ TEST(Entity, NullPathStoresTheEmptyPath) {
     EXPECT_FALSE(entity.hasFilePath());
 }
 
+TEST(Entity, PathsAreKeptWhenTheCallersTextGoes) {
+    Entity entity;
+    {
+        std::string path = "/tmp/first/file.c";
+        std::string definition = "/tmp/second/file.c";
+        entity.setFilePath(path.c_str());
+        entity.setDefinitionPath(definition.c_str());
+        path.assign(path.size(), 'x');
+        definition.assign(definition.size(), 'y');
+    }
+    const Entity copy = entity;
+    EXPECT_STREQ(copy.filePath(), "/tmp/first/file.c");
+    EXPECT_STREQ(copy.definitionPath(), "/tmp/second/file.c");
+    EXPECT_TRUE(copy.hasDefinitionPath());
+}
+
 class EntityFilesTest : public ::testing::Test {
 protected:
     EntityFilesTest() {
