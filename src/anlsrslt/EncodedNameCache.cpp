@@ -187,6 +187,16 @@ EncodedNameCache::Entry* EncodedNameCache::store(const char* encoded) {
     return entry;
 }
 
+void EncodedNameCache::release() {
+    m_slots = std::vector<Slot>();
+    m_size = 0;
+    m_last = nullptr;
+    m_blocks = std::vector<std::unique_ptr<Entry[]>>();
+    m_next = nullptr;
+    m_end = nullptr;
+    m_buffer = std::string();
+}
+
 void EncodedNameCache::grow() {
     std::vector<Slot> old(m_slots.empty() ? 64 : m_slots.size() + m_slots.size() / 2);
     old.swap(m_slots);

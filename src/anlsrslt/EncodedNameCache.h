@@ -31,7 +31,8 @@
 // interned when a symbol table first needs them, as without the cache.
 //
 // Process-wide (a function-local static behind instance()), created on first
-// use, destroyed at exit, never emptied. Not locked: one thread only.
+// use, destroyed at exit; emptied only by release(). Not locked: one thread
+// only.
 class EncodedNameCache {
 public:
 private:
@@ -70,6 +71,13 @@ public:
 
     // Number of words kept with an entry.
     std::size_t size() const { return m_size; }
+
+    // Forgets every word and gives its memory back: for the end of reading,
+    // when the writer needs the memory. Later requests find the same names
+    // again (their texts are interned already, so interning them again
+    // changes nothing). Names returned before must not be given to keyOf
+    // afterwards.
+    void release();
 
 private:
     // A kept word: its encoded name and its key (null until asked for).

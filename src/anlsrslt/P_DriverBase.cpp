@@ -3,6 +3,7 @@
 #include <sstream>
 #include <utility>
 
+#include "anlsrslt/EncodedNameCache.h"
 #include "anlsrslt/IncludeLocationMap.h"
 #include "anlsrslt/P_FileOpenException.h"
 #include "anlsrslt/PostAnalysisFunctions.h"
@@ -16,8 +17,8 @@
 #include "app/C_CurrentArgs.h"
 #include "app/C_OptionAccessors.h"
 #include "app/C_OptionFilename.h"
-#include "platform/HeapPages.h"
 #include "app/C_Options.h"
+#include "platform/HeapPages.h"
 #include "util/U_Assert.h"
 
 namespace {
@@ -115,8 +116,10 @@ void P_DriverBase::configureAndRead(U_RefPtr<C_CmdArgs>& args, int& mode,
     registerIncludeLocationRecorder();
     SymbolTable& symbols = SymbolTable::instance();
     readInputFiles(symbols, std::move(inputs));
-    // Reading is over: what only adding relations needs is given up before
-    // the end callbacks (the writer) need memory of their own.
+    // Reading is over: what only reading needs (the words of the record
+    // lines, where each key's relations stand) is given up before the end
+    // callbacks (the writer) need memory of their own.
+    EncodedNameCache::instance().release();
     RelationKindStore::instance().releaseAddingState();
     fireEndCallbacks(&symbols);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -150,6 +151,30 @@ TEST(EncodedNameCache, KeepsManyWordsThroughItsGrowth) {
         ASSERT_EQ(keys[i], symbolNameKey(names.encoded)) << word;
     }
     EXPECT_EQ(cache.size(), before + kWords);
+}
+
+TEST(EncodedNameCache, AfterReleaseGivesTheSameNamesWithoutNewTexts) {
+    EncodedNameCache& cache = EncodedNameCache::instance();
+    const std::vector<std::string> words = {"ns::C<T>::f(int)", "g(long, char)", "plain",
+                                            "A::B::c"};
+    std::vector<const char*> encoded;
+    std::vector<const char*> keys;
+    for (const std::string& word : words) {
+        const EncodedNameCache::Names names = cache.names(word);
+        encoded.push_back(names.encoded);
+        keys.push_back(cache.keyOf(names));
+    }
+    cache.release();
+    EXPECT_EQ(cache.size(), 0u);
+    const std::uint64_t ordinalBefore = internedOrdinal(internName("text interned before"));
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const EncodedNameCache::Names names = cache.names(words[i]);
+        EXPECT_EQ(names.encoded, encoded[i]) << words[i];
+        EXPECT_EQ(cache.keyOf(names), keys[i]) << words[i];
+    }
+    // Nothing new was interned in between, so later texts keep their order
+    // of first interning.
+    EXPECT_EQ(internedOrdinal(internName("text interned after")), ordinalBefore + 1);
 }
 
 TEST(EncodedNameCache, WordsWithNulBytesAreEncodedWhole) {
