@@ -33,11 +33,15 @@ U_RefPtr<P_Define> function(const char* file, std::uint32_t line, std::uint8_t k
     return makeDefine({"run()", file, line, kind, P_DefineSpace::kFunction});
 }
 
+Entity entityWithId(std::int32_t id) {
+    Entity entity;
+    entity.setId(id);
+    return entity;
+}
+
 TEST(FileOccurrences, OrderInsideAFileIsEntityThenLineThenCreation) {
-    Entity first;
-    first.setId(1);
-    Entity second;
-    second.setId(2);
+    Entity first = entityWithId(1);
+    Entity second = entityWithId(2);
     U_RefPtr<P_Define> early = function("/src/a.c", 9, P_DefineKind::kC);
     U_RefPtr<P_Define> late = function("/src/a.c", 9, P_DefineKind::kDefinition);
     U_RefPtr<P_Define> top = function("/src/a.c", 2, P_DefineKind::kC);
@@ -54,12 +58,9 @@ TEST(FileOccurrences, OrderInsideAFileIsEntityThenLineThenCreation) {
 }
 
 TEST(FileOccurrences, SetKeepsEachOccurrenceOnceTheFirstOfEquivalentOnes) {
-    Entity first;
-    first.setId(1);
-    Entity sameId;
-    sameId.setId(1);
-    Entity second;
-    second.setId(2);
+    Entity first = entityWithId(1);
+    Entity sameId = entityWithId(1);
+    Entity second = entityWithId(2);
     U_RefPtr<P_Define> top = function("/src/a.c", 2, P_DefineKind::kC);
     U_RefPtr<P_Define> low = function("/src/a.c", 9, P_DefineKind::kC);
     OccurrenceSet occurrences;
