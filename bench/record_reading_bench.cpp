@@ -35,6 +35,7 @@
 #include "anlsrslt/DefineCallbacks.h"
 #include "anlsrslt/ExternVarRecord.h"
 #include "anlsrslt/MetricRecord.h"
+#include "anlsrslt/ModelRecords.h"
 #include "anlsrslt/P_ReadDriver.h"
 #include "anlsrslt/RelationInclude.h"
 #include "anlsrslt/RelationKindStore.h"
@@ -178,14 +179,7 @@ void onDefine(P_Symbol*, P_Define*) {}
 // What trelimp's registration enables, without its writer.
 int registerReaders(U_RefPtr<C_CmdArgs>&, int&) {
     P_enableMetric("CY");
-    P_enableRelationC();
-    P_enableRelationX();
-    P_enableRelationB();
-    P_enableRelationV();
-    P_enableRelationR();
-    P_enableRelationP();
-    P_enableIncludeRelations();
-    P_enableExternVarRecords();
+    enableRelationIncludeAndExternVarRecords();
     registerNewSymbolCallback(onDefine);
     registerDeclarationCallback(onDefine);
     registerDefinitionCallback(onDefine);

@@ -4,12 +4,6 @@
 
 #include "util/FixedSizePool.h"
 
-namespace {
-
-using DefinePool = FixedSizePool<sizeof(P_Define), alignof(P_Define)>;
-
-}  // namespace
-
 P_Define::P_Define(const char* name, U_RefPtr<FilenameProxy> file, std::uint32_t line,
                    std::uint8_t flag, std::uint8_t kind, std::uint8_t space, std::uint8_t category,
                    std::uint8_t linkage, const char* type, std::uint32_t attributes)
@@ -40,13 +34,9 @@ P_Define::P_Define(const P_Define& other)
 P_Define::~P_Define() = default;
 
 void* P_Define::operator new(std::size_t size) {
-    return size == sizeof(P_Define) ? DefinePool::allocate() : ::operator new(size);
+    return FixedSizePoolFor<P_Define>::allocate(size);
 }
 
 void P_Define::operator delete(void* memory, std::size_t size) noexcept {
-    if (size == sizeof(P_Define)) {
-        DefinePool::deallocate(memory);
-    } else {
-        ::operator delete(memory);
-    }
+    FixedSizePoolFor<P_Define>::deallocate(memory, size);
 }

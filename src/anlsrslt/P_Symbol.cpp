@@ -141,22 +141,12 @@ P_Symbol::P_Symbol(const U_RefPtr<P_Define>& def) : m_lastDefine(def) {
     insertInto(m_defines, def);
 }
 
-namespace {
-
-using SymbolPool = FixedSizePool<sizeof(P_Symbol), alignof(P_Symbol)>;
-
-}  // namespace
-
 void* P_Symbol::operator new(std::size_t size) {
-    return size == sizeof(P_Symbol) ? SymbolPool::allocate() : ::operator new(size);
+    return FixedSizePoolFor<P_Symbol>::allocate(size);
 }
 
 void P_Symbol::operator delete(void* memory, std::size_t size) noexcept {
-    if (size == sizeof(P_Symbol)) {
-        SymbolPool::deallocate(memory);
-    } else {
-        ::operator delete(memory);
-    }
+    FixedSizePoolFor<P_Symbol>::deallocate(memory, size);
 }
 
 P_Symbol::~P_Symbol() {

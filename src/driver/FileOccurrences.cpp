@@ -39,26 +39,23 @@ OccurrenceSet& occurrencesOfPath(const char* path) {
 // files (or "../..") and marks an entity with an occurrence without file.
 void registerOccurrences(Entity* entity, bool noFile) {
     bool withoutFile = false;
-    if (P_Define* declaration = entity->kindCDefine()) {
+    // One occurrence under its file, or under "../.." with the entity's path
+    // (set by setPath) marking it.
+    auto registerOccurrence = [&](P_Define* define, void (Entity::*setPath)(const char*)) {
         const char* path = kNoFilePath;
-        if (isWithoutFile(declaration, noFile)) {
-            entity->setFilePath(kNoFilePath);
+        if (isWithoutFile(define, noFile)) {
+            (entity->*setPath)(kNoFilePath);
             withoutFile = true;
         } else {
-            path = trueCasePath(P_getDefineFile(declaration));
+            path = trueCasePath(P_getDefineFile(define));
         }
-        occurrencesOfPath(path).insert(Occurrence(entity, declaration));
+        occurrencesOfPath(path).insert(Occurrence(entity, define));
+    };
+    if (P_Define* declaration = entity->kindCDefine()) {
+        registerOccurrence(declaration, &Entity::setFilePath);
     }
     if (entity->hasDefinition()) {
-        P_Define* definition = entityDefine(*entity);
-        const char* path = kNoFilePath;
-        if (isWithoutFile(definition, noFile)) {
-            entity->setDefinitionPath(kNoFilePath);
-            withoutFile = true;
-        } else {
-            path = trueCasePath(P_getDefineFile(definition));
-        }
-        occurrencesOfPath(path).insert(Occurrence(entity, definition));
+        registerOccurrence(entityDefine(*entity), &Entity::setDefinitionPath);
     }
     if (withoutFile) {
         noFileEntities().insert(entity);

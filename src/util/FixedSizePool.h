@@ -115,6 +115,27 @@ private:
     }
 };
 
+// The class-specific operator new and delete of a class T whose objects come
+// from the FixedSizePool of T's size: a request of exactly sizeof(T) goes to
+// the pool, any other (an object of a larger derived class) to the global
+// operator new. T's operator delete must be the sized one, so that the size
+// tells the two apart.
+template <class T>
+struct FixedSizePoolFor {
+    using Pool = FixedSizePool<sizeof(T), alignof(T)>;
+
+    static void* allocate(std::size_t size) {
+        return size == sizeof(T) ? Pool::allocate() : ::operator new(size);
+    }
+    static void deallocate(void* memory, std::size_t size) noexcept {
+        if (size == sizeof(T)) {
+            Pool::deallocate(memory);
+        } else {
+            ::operator delete(memory);
+        }
+    }
+};
+
 // A standard allocator that takes single objects of T from the FixedSizePool
 // of T's size (the nodes of node-based containers) and anything else from
 // the global operator new. All instances are interchangeable.

@@ -89,16 +89,10 @@ private:
             this->Block::object = &object;
         }
         static void* operator new(std::size_t size) {
-            using Pool = FixedSizePool<sizeof(BlockWithObject), alignof(BlockWithObject)>;
-            return size == sizeof(BlockWithObject) ? Pool::allocate() : ::operator new(size);
+            return FixedSizePoolFor<BlockWithObject>::allocate(size);
         }
         static void operator delete(void* memory, std::size_t size) noexcept {
-            using Pool = FixedSizePool<sizeof(BlockWithObject), alignof(BlockWithObject)>;
-            if (size == sizeof(BlockWithObject)) {
-                Pool::deallocate(memory);
-            } else {
-                ::operator delete(memory);
-            }
+            FixedSizePoolFor<BlockWithObject>::deallocate(memory, size);
         }
         T object;
     };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ReadDriverFixture.h"
+#include "anlsrslt/ModelRecords.h"
 #include "anlsrslt/P_ReadDriver.h"
 #include "anlsrslt/postanalysis.h"
 
@@ -104,14 +105,7 @@ private:
     // What trelimp's registration enables, and a define callback so that
     // the DEFINE records are kept.
     static int registerEverything(U_RefPtr<C_CmdArgs>&, int&) {
-        P_enableRelationC();
-        P_enableRelationX();
-        P_enableRelationB();
-        P_enableRelationV();
-        P_enableRelationR();
-        P_enableRelationP();
-        P_enableIncludeRelations();
-        P_enableExternVarRecords();
+        enableRelationIncludeAndExternVarRecords();
         P_registerNewSymbolCallback(keepDefines);
         return 0;
     }

@@ -17,6 +17,7 @@
 #include "anlsrslt/MetricLookup.h"
 #include "anlsrslt/MetricRecord.h"
 #include "anlsrslt/MetricStore.h"
+#include "anlsrslt/ModelRecords.h"
 #include "anlsrslt/P_Define.h"
 #include "anlsrslt/P_DefineQueries.h"
 #include "anlsrslt/P_ReadDriver.h"
@@ -168,14 +169,7 @@ void onEnd() {
 int registerReaders(U_RefPtr<C_CmdArgs>&, int&) {
     P_enableMetric("CY");
     registerSourceCallback(onSource);
-    P_enableRelationC();
-    P_enableRelationX();
-    P_enableRelationB();
-    P_enableRelationV();
-    P_enableRelationR();
-    P_enableRelationP();
-    P_enableIncludeRelations();
-    P_enableExternVarRecords();
+    enableRelationIncludeAndExternVarRecords();
     registerNewSymbolCallback(onNewSymbol);
     registerDeclarationCallback(onDeclaration);
     registerDefinitionCallback(onDefinition);

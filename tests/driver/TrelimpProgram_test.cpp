@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/TrellanHeaderText.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
@@ -31,27 +32,9 @@ std::string replaceAll(std::string text, const std::string& placeholder, const s
     return text;
 }
 
-// The header and the Metrics section of the Trellan data of a run that
-// lists numFiles files, with the generation date masked.
-std::string dataHeader(int numFiles) {
-    return "ZEC data\t1.0\n"
-           "project\twhatever\n"
-           "compiler\twhatever\n"
-           "os\twindows\n"
-           "generated-at\tMM/dd/yy\n"
-           "numFiles\t" +
-           std::to_string(numFiles) +
-           "\n"
-           "\n"
-           "Metrics\n"
-           "cyclomatic complexity\n"
-           "lines of code\n"
-           "\n";
-}
-
 // A run that reads no source: the whole frame, every section title, and no
 // line after the title of the Entities section.
-const std::string kEmptyData = dataHeader(0) +
+const std::string kEmptyData = trellanHeaderText(0) +
                                "Files\n"
                                "\n"
                                "Names\n"
@@ -63,7 +46,7 @@ const std::string kEmptyData = dataHeader(0) +
 // relations name them. Entity ids: the symbols in the order the record files
 // declare them (the macros, point, counter, area, main), then scale, which
 // only the second record file declares.
-const std::string kCExampleData = dataHeader(4) +
+const std::string kCExampleData = trellanHeaderText(4) +
                                   "Files\n"
                                   "1\t0\t@ROOT@/src/main.c\n"
                                   "2\t0\t@ROOT@/src/shapes.c\n"
@@ -125,7 +108,7 @@ const std::string kCExampleData = dataHeader(4) +
 // target file 0 of the relation lines that name them. Then the symbols
 // (7 to 13), then Square::side, which only a relation names (14).
 const std::string kCppExampleData =
-    dataHeader(4) +
+    trellanHeaderText(4) +
     "Files\n"
     "1\t0\t@ROOT@/src/app.cpp\n"
     "2\t0\t@ROOT@/src/shape.cpp\n"
@@ -398,7 +381,7 @@ TEST(TrelimpProgram, ReportsAMissingRecordFileAndReadsTheOtherSources) {
                   "<DEFINE> last() @ROOT@/src/last.c 1 D DD -F N X int -\n");
     // The source without a record file is still one of the files read: it has
     // its row and a block that holds only its file line.
-    const std::string data = dataHeader(3) +
+    const std::string data = trellanHeaderText(3) +
                              "Files\n"
                              "1\t0\t@ROOT@/src/first.c\n"
                              "2\t0\t@ROOT@/src/middle.c\n"
@@ -550,7 +533,7 @@ TEST(TrelimpProgram, ForwardIncludesFollowTheTrelOption) {
         SCOPED_TRACE(c.words.empty() ? "no option" : c.words[1]);
         std::vector<std::string> words = c.words;
         words.insert(words.end(), {"-outputpath", "@ROOT@/out", "@ROOT@/src/main.c"});
-        const std::string data = dataHeader(3) +
+        const std::string data = trellanHeaderText(3) +
                                  "Files\n"
                                  "1\t0\t@ROOT@/src/main.c\n"
                                  "2\t0\t@ROOT@/lib/foo.h\n"

@@ -15,6 +15,7 @@
 #include "anlsrslt/ReadDriverFixture.h"
 #include "driver/ReaderRegistration.h"
 #include "driver/TRELIMPDriver.h"
+#include "driver/TrellanHeaderText.h"
 
 class TrellanRunFixture : public ReadDriverFixture {
 protected:
@@ -99,22 +100,7 @@ protected:
 
     // The header and the section Metrics up to the title "Files", for a run
     // that lists fileCount files.
-    static std::string frame(int fileCount) {
-        return "ZEC data\t1.0\n"
-               "project\twhatever\n"
-               "compiler\twhatever\n"
-               "os\twindows\n"
-               "generated-at\tMM/dd/yy\n"
-               "numFiles\t" +
-               std::to_string(fileCount) +
-               "\n"
-               "\n"
-               "Metrics\n"
-               "cyclomatic complexity\n"
-               "lines of code\n"
-               "\n"
-               "Files\n";
-    }
+    static std::string frame(int fileCount) { return trellanHeaderText(fileCount) + "Files\n"; }
 
     // The product whose results are read: "ZEC" or "ZECPP".
     std::string product = "ZEC";
