@@ -8,6 +8,7 @@
 #include "app/C_FilenameText.h"
 #include "app/C_Options.h"
 #include "app/QL_TextConversion.h"
+#include "app/U_FilenameConversions.h"
 #include "util/U_Assert.h"
 #include "util/U_Path.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 // The file that a name written by the user (current encoding) names.
 U_Filename fileNamed(const std::string& name) {
-    return U_Filename::fromInternalPath(U_Path::toSlashes(toInternalEncoding(name)));
+    return fromInternalPath(U_Path::toSlashes(toInternalEncoding(name)));
 }
 
 }  // namespace
