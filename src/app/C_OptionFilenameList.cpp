@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/C_ArgumentParser.h"
 #include "app/C_CmdArgs.h"
 #include "app/C_CurrentArgs.h"
 #include "app/C_FilenameText.h"
@@ -82,7 +81,7 @@ void C_OptionFilenameList::resetToDefault() {
 }
 
 bool C_OptionFilenameList::parse(std::istream& in, const bool& /*inlineValue*/) {
-    const std::string name = readOptionValue(this->name(), in);
+    const std::string name = readOptionValue(in);
     m_argv.clear();
     m_files.push_back(fileNamed(name));
     return true;
