@@ -39,7 +39,7 @@
 #include "anlsrslt/CrossModuleAnalysisNames.h"
 #include "anlsrslt/DefineCallbacks.h"
 #include "anlsrslt/DefineIterators.h"
-#include "anlsrslt/DefineMaps.h"
+#include "anlsrslt/DefineLinking.h"
 #include "anlsrslt/ExternVarIterators.h"
 #include "anlsrslt/ExternVarRecord.h"
 #include "anlsrslt/IncludeIterators.h"

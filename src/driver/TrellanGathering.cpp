@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "anlsrslt/DefineIterators.h"
-#include "anlsrslt/DefineMaps.h"
+#include "anlsrslt/DefineLinking.h"
 #include "anlsrslt/OptionIterators.h"
 #include "anlsrslt/OptionText.h"
 #include "anlsrslt/P_DefineDerivedNames.h"
