@@ -45,6 +45,7 @@
 #include "anlsrslt/IncludeIterators.h"
 #include "anlsrslt/MetricLookup.h"
 #include "anlsrslt/MetricRecord.h"
+#include "anlsrslt/ModelRecords.h"
 #include "anlsrslt/OptionIterators.h"
 #include "anlsrslt/OptionText.h"
 #include "anlsrslt/P_DefineDerivedNames.h"
