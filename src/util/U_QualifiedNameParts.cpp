@@ -28,7 +28,8 @@ struct ScanRoles {
 
 constexpr ScanRoles kScanRoles;
 
-// Position of the last top-level colon, npos when there is none.
+}  // namespace
+
 std::size_t lastTopLevelColon(std::string_view name) {
     bool inTemplate = false;
     bool inParameters = false;
@@ -55,8 +56,6 @@ std::size_t lastTopLevelColon(std::string_view name) {
     }
     return npos;
 }
-
-}  // namespace
 
 bool hasParameterList(std::string_view name) {
     return !name.empty() && name.back() == kParametersClose;

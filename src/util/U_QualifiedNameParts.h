@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,12 @@
 // The operations that return a part of the name come twice: the ...View form
 // returns a view into the name (no allocation; valid as long as the name's
 // bytes), the plain form a new string.
+
+// The position of the last top-level colon of the name (see above), npos
+// when there is none. One backward pass; allocates nothing. The same scan
+// finds the last component of a name marked by the Trellan writer's own
+// tokenizer, which uses the same marker bytes.
+std::size_t lastTopLevelColon(std::string_view name);
 
 // True when the name's last byte is 0x8F (it ends with a parameter list).
 bool hasParameterList(std::string_view name);
