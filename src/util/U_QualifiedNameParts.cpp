@@ -1,5 +1,7 @@
 #include "util/U_QualifiedNameParts.h"
 
+#include <cstring>
+
 #include "util/U_InternName.h"
 #include "util/U_QualifiedNameEncoding.h"
 
@@ -147,6 +149,11 @@ std::size_t lastTopLevelColon(std::string_view name) {
                 break;
             case kColon:
                 if (candidate == npos && !inTemplate && !inParameters && braceDepth == 0) {
+                    // Only a '@' before the colon can begin an "@operator"
+                    // component; most names have none there.
+                    if (std::memchr(name.data(), '@', position) == nullptr) {
+                        return position;
+                    }
                     candidate = position;
                 }
                 break;

@@ -26,7 +26,8 @@
 // bytes), the plain form a new string.
 
 // The position of the last top-level colon of the name (see above), npos
-// when there is none. One backward pass; allocates nothing. The same scan
+// when there is none. One backward pass, which stops at the first top-level
+// colon unless a '@' stands before it; allocates nothing. The same scan
 // finds the last component of a name marked by the Trellan writer's own
 // tokenizer, which uses the same marker bytes.
 std::size_t lastTopLevelColon(std::string_view name);
