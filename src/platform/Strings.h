@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
-// Stand-ins for the C runtime's case-insensitive compare, and the one
-// case-folding equality of the platform layer.
+// Stand-ins for the C runtime's string functions, and the one case-folding
+// equality of the platform layer.
 
 namespace platform {
 
@@ -16,5 +16,12 @@ int compareNoCaseAscii(const char* left, const char* right, std::size_t count);
 // True when a and b have the same length and are equal with the letters A-Z
 // folded to a-z (no locale: every other byte compares as itself).
 bool equalNoCaseAscii(std::string_view a, std::string_view b);
+
+// The runtime's atoi: skips leading white space (blank, tab, line feed,
+// vertical tab, form feed, carriage return), reads an optional '+' or '-' and
+// then decimal digits up to the first other byte. No digits give 0. A value
+// beyond the int range is clamped to INT_MAX or INT_MIN, as the platform's
+// runtime does. A null text gives 0. Never fails.
+int atoi(const char* text);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string_view>
 
 namespace {
@@ -27,6 +28,34 @@ TEST(Strings, EqualNoCaseAsciiFoldsOnlyTheLettersAToZ) {
     for (const Case& c : cases) {
         EXPECT_EQ(platform::equalNoCaseAscii(c.a, c.b), c.equal) << c.a << " / " << c.b;
         EXPECT_EQ(platform::equalNoCaseAscii(c.b, c.a), c.equal) << c.b << " / " << c.a;
+    }
+}
+
+TEST(Strings, AtoiReadsLikeTheRuntimeAndClampsToTheIntRange) {
+    struct Case {
+        const char* text;
+        int value;
+    } cases[] = {
+        {"", 0},
+        {"abc", 0},
+        {"-", 0},
+        {"+-5", 0},
+        {"42", 42},
+        {" \t\n\v\f\r 42x", 42},
+        {"+17", 17},
+        {"-17", -17},
+        {"007", 7},
+        {"12 34", 12},
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"99999999999999999999999999", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"-2147483649", INT_MIN},
+        {"-99999999999999999999999999", INT_MIN},
+        {nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::atoi(c.text), c.value) << (c.text ? c.text : "null");
     }
 }
 
