@@ -48,11 +48,11 @@ struct ErrorFileLocation {
     ErrorFileName file;
     std::int32_t line = 0;
     std::int32_t column = 0;
-    ErrorFileLocationPtr include;
-    std::vector<ErrorFileMacroStep> macroHistory;
-    std::optional<std::pair<ErrorFileName, std::int32_t>> hl;
-    ErrorFileLocationPtr instantiatedFrom;
-    std::string entityText;
+    ErrorFileLocationPtr include{};
+    std::vector<ErrorFileMacroStep> macroHistory{};
+    std::optional<std::pair<ErrorFileName, std::int32_t>> hl{};
+    ErrorFileLocationPtr instantiatedFrom{};
+    std::string entityText{};
     std::uint8_t extraPartBits = 0;
     // Non-zero values for the has-next bytes of the macro history (any
     // non-zero value continues the chain).
@@ -66,32 +66,32 @@ struct ErrorFileDiagnostic;
 // replaces the element count that is written (not the elements).
 struct ErrorFileParameter {
     std::uint8_t kind = 1;
-    std::string text;
-    std::vector<std::string> texts;
-    std::vector<ErrorFileDiagnostic> diagnostics;
-    std::optional<std::int32_t> countOverride;
+    std::string text{};
+    std::vector<std::string> texts{};
+    std::vector<ErrorFileDiagnostic> diagnostics{};
+    std::optional<std::int32_t> countOverride{};
 };
 
 // A layout-3 diagnostic body.
 struct ErrorFileDiagnostic {
-    ErrorFileLocationPtr location;
+    ErrorFileLocationPtr location{};
     std::int32_t message = 0;
     std::int32_t flags = 0;
     std::int32_t reportedAlways = 0;
-    std::vector<ErrorFileParameter> parameters;
-    std::optional<std::int32_t> countOverride;
+    std::vector<ErrorFileParameter> parameters{};
+    std::optional<std::int32_t> countOverride{};
 };
 
 // A layout-3 suppression body; rangeEnd null writes a has-range-end byte 0.
 struct ErrorFileSuppression {
     std::uint8_t kind = 1;
-    ErrorFileLocationPtr location;
-    std::string text;
-    std::vector<std::pair<std::string, std::string>> ranges;
-    std::optional<std::int32_t> countOverride;
+    ErrorFileLocationPtr location{};
+    std::string text{};
+    std::vector<std::pair<std::string, std::string>> ranges{};
+    std::optional<std::int32_t> countOverride{};
     std::uint8_t unusedByte = 0;
-    ErrorFileLocationPtr rangeBegin;
-    ErrorFileLocationPtr rangeEnd;
+    ErrorFileLocationPtr rangeBegin{};
+    ErrorFileLocationPtr rangeEnd{};
 };
 
 // A layout-2 diagnostic record of type 0, 1 (never: see fileName), 2 or 3.
@@ -106,9 +106,9 @@ struct ErrorFileLayout2Diagnostic {
     std::int32_t message = 0;
     std::int32_t flags = 0;
     std::int32_t reportedAlways = 0;
-    std::vector<std::string> texts;
+    std::vector<std::string> texts{};
     std::int32_t listCount = 0;
-    std::optional<std::int32_t> countOverride;
+    std::optional<std::int32_t> countOverride{};
     bool nulTerminated = true;
 };
 
