@@ -66,8 +66,8 @@ inline std::string locationText(const U_Location& location) {
         text += " macro";
     }
     if (location.hasHLLoc()) {
-        text += " hl(" + location.hlFile().toString() + ":" + std::to_string(location.hlLine()) +
-                ")";
+        text +=
+            " hl(" + location.hlFile().toString() + ":" + std::to_string(location.hlLine()) + ")";
     }
     if (location.hasInstFromLoc()) {
         text += " inst(" + locationText(location.instFromLoc()) + ")[" +
@@ -85,5 +85,6 @@ inline std::string recordText(const M_SuppressionRecord& record) {
     }
     return "kind=" + std::to_string(record.kind()) + " at=" + locationText(record.location()) +
            " text=" + record.text() + " ranges=" + ranges +
-           " begin=" + locationText(record.rangeBegin()) + " end=" + locationText(record.rangeEnd());
+           " begin=" + locationText(record.rangeBegin()) +
+           " end=" + locationText(record.rangeEnd());
 }

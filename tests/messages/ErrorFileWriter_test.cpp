@@ -43,8 +43,7 @@ TEST(ErrorFileWriterTest, NumbersOuterLocationsBeforeNestedOnesAndRestartsAfterR
     // the header is new again with id 0.
     const std::size_t newHeaderSize = 4 + 4 + (4 + 8) + (4 + 3) + 4 + 4 + 1;
     const std::size_t backReferenceAt = bytes.size() - newHeaderSize - 11;
-    EXPECT_EQ(hexOfBytes(bytes.substr(backReferenceAt, 4 + 7)),
-              "01 00 00 00 01 02 00 00 00 A0 A1");
+    EXPECT_EQ(hexOfBytes(bytes.substr(backReferenceAt, 4 + 7)), "01 00 00 00 01 02 00 00 00 A0 A1");
     EXPECT_EQ(hexOfBytes(bytes.substr(backReferenceAt + 11, 8)), "00 00 00 00 00 00 00 00");
 }
 
