@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -212,6 +214,203 @@ TEST(M_ErrorFileInputTest, ReadsTheCorpus) {
         EXPECT_EQ(outcome.read, c.read);
         EXPECT_EQ(outcome.contents, c.contents);
         EXPECT_EQ(outcome.standardError, c.standardError);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class M_ErrorFileInputFileTest : public testing::Test {
+protected:
+    Outcome readBytes(const std::string& bytes) {
+        return readErrorFile(m_dir.writeFile("a.c.err", bytes));
+    }
+
+    TempDir m_dir;
+};
+
+TEST_F(M_ErrorFileInputFileTest, MissingFileGivesNullSilently) {
+    const Outcome outcome = readErrorFile(m_dir.path() + "/missing.err");
+    EXPECT_FALSE(outcome.read);
+    EXPECT_EQ(outcome.standardError, "");
+}
+
+TEST_F(M_ErrorFileInputFileTest, KeepsFormatIdLayoutAndHeaderWord) {
+    for (const auto& [formatId, layout] :
+         {std::pair{0x7700U, 2U}, {0x7800U, 2U}, {0x7900U, 2U}, {0x8100U, 3U}, {0x8200U, 3U}}) {
+        ErrorFileWriter writer(static_cast<std::int32_t>(formatId), -2);
+        const U_RefPtr<M_ErrorFileInput> input =
+            M_ErrorFileInput::create(kSource, m_dir.writeFile("a.c.err", writer.bytes()));
+        ASSERT_TRUE(input.isSet());
+        EXPECT_EQ(input->formatId(), formatId);
+        EXPECT_EQ(input->layout(), layout);
+        EXPECT_EQ(input->headerWord(), 0xFFFFFFFEU);
+    }
+    const U_RefPtr<M_ErrorFileInput> empty =
+        M_ErrorFileInput::create(kSource, m_dir.writeFile("empty.err", ""));
+    ASSERT_TRUE(empty.isSet());
+    EXPECT_EQ(empty->layout(), 5U);
+}
+
+TEST_F(M_ErrorFileInputFileTest, CreateInDirectoryReadsTheSourcesErrorFile) {
+    ErrorFileWriter writer;
+    writer.diagnostic({.location = errorFileLocation(kSourceFile, 2, 3), .message = 9});
+    m_dir.writeFile("out/main.cpp.err", writer.bytes());
+    const U_RefPtr<M_ErrorFileInput> input =
+        M_ErrorFileInput::createInDirectory("src/main.cpp", m_dir.path() + "/out");
+    ASSERT_TRUE(input.isSet());
+    EXPECT_EQ(input->diagnosticsEnd() - input->diagnosticsBegin(), 1);
+    EXPECT_FALSE(
+        M_ErrorFileInput::createInDirectory("src/other.cpp", m_dir.path() + "/out").isSet());
+}
+
+TEST_F(M_ErrorFileInputFileTest, ReadsMessageListsOfSubDiagnosticsWithTheirOwnParts) {
+    const ErrorFileLocationPtr here = errorFileLocation(kSourceFile, 4, 1);
+    ErrorFileDiagnostic first{.location = errorFileLocation(kSourceFile, 5, 2), .message = 11};
+    first.parameters = {{.kind = 1, .text = "std::map<int, std::string>"}};
+    ErrorFileDiagnostic second{.location = here, .message = 12};
+    second.parameters = {{.kind = 2, .texts = {"operator()", "T::operator U<V, W>"}}};
+    ErrorFileDiagnostic outer{.location = here, .message = 10};
+    outer.parameters = {{.kind = 4, .diagnostics = {first, second}}};
+    ErrorFileWriter writer;
+    writer.diagnostic(outer);
+    const U_RefPtr<M_ErrorFileInput> input =
+        M_ErrorFileInput::create(kSource, m_dir.writeFile("a.c.err", writer.bytes()));
+    ASSERT_TRUE(input.isSet());
+    const M_Diagnostic& diagnostic = **input->diagnosticsBegin();
+    ASSERT_EQ(diagnostic.paramCount(), 1);
+    const auto* list = dynamic_cast<const M_ParamMsgListType*>(diagnostic.param(0).pointer());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->diagnostics().size(), 2U);
+    EXPECT_EQ(list->diagnostics()[0]->toString(),
+              "/src/a.c:5:2: Msg=11 #params=1 {std::map<int, std::string>}");
+    EXPECT_EQ(list->diagnostics()[1]->toString(),
+              "/src/a.c:4:1: Msg=12 #params=1 {List={operator(),T::operator U<V, W>}}");
+    EXPECT_EQ(list->diagnostics()[1]->location(), diagnostic.location());
+}
+
+TEST_F(M_ErrorFileInputFileTest, RefusesUnsetLocationsWhereSetOnesAreNeeded) {
+    const ErrorFileLocationPtr placed = errorFileLocation(kSourceFile, 1, 1);
+    // Location id 2 leaves slots 0 and 1 empty; the records below name them.
+    auto withSkippedSlots = [&] {
+        ErrorFileWriter writer;
+        writer.forceNextLocationId(2).diagnostic({.location = placed, .message = 1});
+        return writer;
+    };
+    ErrorFileWriter subDiagnostic = withSkippedSlots();
+    subDiagnostic.byte(2).int32(2).int32(2).int32(0).int32(0).int32(1).byte(4).int32(1);
+    subDiagnostic.int32(1).int32(3).int32(0).int32(0).int32(0);
+    ErrorFileWriter rangeBegin = withSkippedSlots();
+    rangeBegin.byte(4).byte(1).int32(2).string("").int32(0).byte(0).int32(0).byte(0);
+    ErrorFileWriter acceptedEnd = withSkippedSlots();
+    acceptedEnd.byte(4).byte(1).int32(0).string("").int32(0).byte(0).int32(2).byte(1).int32(1);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool read;
+    } cases[] = {
+        {"sub-diagnostic location", subDiagnostic.bytes(), false},
+        {"range begin", rangeBegin.bytes(), false},
+        {"record location and range end may be unset", acceptedEnd.bytes(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = readBytes(c.bytes);
+        EXPECT_EQ(outcome.read, c.read);
+        EXPECT_EQ(outcome.standardError, c.read
+                                             ? ""
+                                             : "caught a R_ReadingException in getNextMessage().\n"
+                                               "  reason: Problems reading binary file.\n");
+    }
+}
+
+// A diagnostic whose message list holds one diagnostic, depth levels deep,
+// all at one location: written directly, as building the nested values
+// would recurse.
+std::string nestedDiagnostics(int depth) {
+    ErrorFileWriter writer;
+    writer.byte(2).location(errorFileLocation(kSourceFile, 1, 1));
+    for (int level = 1; level < depth; ++level) {
+        writer.int32(1).int32(0).int32(0).int32(1).byte(4).int32(1).int32(0);
+    }
+    writer.int32(1).int32(0).int32(0).int32(0);
+    return writer.bytes();
+}
+
+TEST_F(M_ErrorFileInputFileTest, BoundsTheNestingOfSubDiagnostics) {
+    // Each diagnostic takes a level, its location the one below it.
+    for (const auto& [depth, read] :
+         {std::pair{4095, true}, std::pair{4096, false}, std::pair{100000, false}}) {
+        SCOPED_TRACE(depth);
+        const Outcome outcome = readBytes(nestedDiagnostics(depth));
+        EXPECT_EQ(outcome.read, read);
+        if (read) {
+            ASSERT_EQ(outcome.contents.size(), 1U);
+            EXPECT_EQ(
+                outcome.contents[0].find("{MsgList={/src/a.c:1:1: Msg=1 #params=1 {MsgList={"),
+                std::strlen("/src/a.c:1:1: Msg=1 #params=1 "));
+        } else {
+            EXPECT_EQ(outcome.standardError,
+                      "caught a R_ReadingException in getNextMessage().\n"
+                      "  reason: Problems reading binary file.\n");
+        }
+    }
+}
+
+TEST_F(M_ErrorFileInputFileTest, CountsBeyondTheFileFailAtItsEnd) {
+    const ErrorFileLocationPtr location = errorFileLocation(kSourceFile, 1, 1);
+    ErrorFileWriter strings;
+    strings.diagnostic({.location = location,
+                        .parameters = {{.kind = 2, .texts = {"a"}, .countOverride = INT32_MAX}}});
+    ErrorFileWriter messages;
+    messages.diagnostic(
+        {.location = location, .parameters = {{.kind = 4, .countOverride = INT32_MAX}}});
+    ErrorFileWriter ranges;
+    ranges.suppression({.location = location,
+                        .ranges = {{"1", "2"}},
+                        .countOverride = -1,
+                        .rangeBegin = location});
+    ErrorFileWriter parameters;
+    parameters.diagnostic({.location = location, .countOverride = INT32_MAX});
+    for (const ErrorFileWriter* writer : {&strings, &messages, &ranges, &parameters}) {
+        const Outcome outcome = readBytes(writer->bytes());
+        EXPECT_FALSE(outcome.read);
+        EXPECT_EQ(outcome.standardError,
+                  "caught a R_ReadingException in getNextMessage().\n"
+                  "  reason: Problems reading binary file. errno (0): Success\n");
+    }
+}
+
+TEST(M_ErrorFileExceptionTest, Texts) {
+    EXPECT_STREQ(M_BadErrorFileVersion(0x7b00).what(),
+                 "Error file has incorrect version: 7b00. Expected: 8200\n");
+    EXPECT_STREQ(M_BadVersionForAppendException(0xffffffff).what(),
+                 "Cannot append to error file with incorrect version.  Error file has version: "
+                 "ffffffff. Expected: 8200\n");
+    EXPECT_STREQ(M_BadFileOpenException("out/a.c.err").what(),
+                 "Cannot write error file 'out/a.c.err'.");
+    EXPECT_STREQ(M_ErrorFileException().what(), "UserException: don't know cause");
+    const M_BadErrorFileVersion original(0x1234);
+    const M_BadErrorFileVersion copy(original);
+    EXPECT_STREQ(copy.what(), original.what());
+    struct Case {
+        const M_ErrorFileException& exception;
+        const char* text;
+    } cases[] = {
+        {M_BadInfoTypeException(), "unknown error record type in error file"},
+        {M_HasListParameterException(), "error file has string list parameter"},
+        {M_BadIntReadException(), "problems reading an int from error file"},
+        {M_BadTextReadException(), "problems reading a text string from error file"},
+        {M_BadIntWriteException(), "problems writing an int from error file"},
+        {M_BadTextWriteException(), "problems writing a text string from error file"},
+        {M_EOFException(), "M_EOFException"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(c.exception.what(), c.text);
+        std::ostringstream printed;
+        c.exception.print(printed);
+        EXPECT_EQ(printed.str(), c.text);
     }
 }
 
