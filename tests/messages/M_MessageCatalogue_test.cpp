@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "MessagesTestEnvironment.h"
+#include "MessageFilesTest.h"
 #include "messages/M_LevelTable.h"
 
 namespace {
 
-class M_MessageCatalogueTest : public MessagesTestEnvironment {
+class M_MessageCatalogueTest : public MessageFilesTest {
 protected:
     // "text|text2|level" of the current catalogue's definition of number.
     static std::string definition(std::int32_t number) {
@@ -41,7 +41,8 @@ TEST_F(M_MessageCatalogueTest, UserFileReplacesSystemDefinitionsWhateverTheLevel
     EXPECT_EQ(definition(2), "system two||fatal");
     EXPECT_EQ(definition(3), "user three||note");
     EXPECT_EQ(messageDefinition(1).levelNumber(), 8) << "the user file's level replaces";
-    EXPECT_EQ(messageDefinition(1).levelDescription(), "A note");
+    EXPECT_EQ(messageDefinition(1).levelDescription(), "note")
+        << "the redefinition's empty description replaces the system file's";
     EXPECT_EQ(levelName(9), "Note");
     EXPECT_EQ(highestMessageNumber(), 3);
     EXPECT_EQ(messageTable()->userPath(), bin + "/zec.usr.mine");

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "MessagesTestEnvironment.h"
-#include "app/QL_TranslateException.h"
+#include "MessageFilesTest.h"
+#include "app/QL_Encoding.h"
 #include "messages/M_LevelTable.h"
 #include "messages/M_MessageTable.h"
 #include "util/U_Exception.h"
 
 namespace {
 
-class M_MessageFileReaderTest : public MessagesTestEnvironment {
+class M_MessageFileReaderTest : public MessageFilesTest {
 protected:
     M_MessageFileReaderTest() { installOptions(""); }
 

@@ -1,30 +1,25 @@
 #pragma once
 
 // A fixture for the tests of the message catalogue and its users: the ZEC
-// product's BIN folder, HOME and TMP in a temporary directory (from
-// CmdArgsTestEnvironment), and a way to install current arguments made from
-// option lines, as the command line would give them.
-
-#include <gtest/gtest.h>
+// run environment of MessagesTest, with helpers for message files in the BIN
+// folder and for option lines.
 
 #include <filesystem>
 #include <sstream>
 #include <string>
 
-#include "app/C_CmdArgs.h"
-#include "app/C_CurrentArgs.h"
-#include "app/C_OrphanHandler.h"
-#include "app/CmdArgsTestEnvironment.h"
+#include "MessagesTestSupport.h"
 
-class MessagesTestEnvironment : public CmdArgsTestEnvironment {
+class MessageFilesTest : public MessagesTest {
 protected:
-    // Parses the option lines ("-usrfile\nx\n") for product ZEC and installs
-    // them as the current arguments.
+    using MessagesTest::installOptions;
+
+    // Installs current arguments parsed from option lines ("-usrfile\nx\n").
     void installOptions(const std::string& lines) {
         U_RefPtr<C_CmdArgs> args(new C_CmdArgs("ZEC"));
-        IgnoringHandler handler;
+        IgnoringOrphans orphans;
         std::istringstream stream(lines);
-        args->parse(stream, &handler);
+        args->parse(stream, &orphans);
         setCurrentArgs(*args);
     }
 
@@ -41,11 +36,4 @@ protected:
         }
         return count;
     }
-
-private:
-    class IgnoringHandler : public C_OrphanHandler {
-    public:
-        void handle(C_CmdArgs& /*args*/, const std::string& /*word*/) override {}
-        bool isEmpty() const override { return true; }
-    };
 };
