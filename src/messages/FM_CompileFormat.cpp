@@ -31,7 +31,7 @@ public:
     void compile() {
         while (!atEnd()) {
             if (*m_position != '%') {
-                literalToPercent(m_position);
+                literalToPercent(m_position, m_position);
             } else {
                 group();
             }
@@ -50,9 +50,10 @@ private:
     void appendLiteral(std::string text) { m_tokens.push_back(new FM_LexAlphaToken(text)); }
     void appendCount(std::int32_t number) { m_tokens.push_back(new FM_LexNumToken(number)); }
 
-    // Literal text from from up to the next "%" or the end.
-    void literalToPercent(const char* from) {
-        const char* stop = from;
+    // Literal text from from up to the next "%" at or after scanFrom, or the
+    // end.
+    void literalToPercent(const char* from, const char* scanFrom) {
+        const char* stop = scanFrom;
         while (stop != m_end && *stop != '%') {
             ++stop;
         }
@@ -107,25 +108,39 @@ private:
         const char* at = m_position;
         const char c = *m_position++;
         switch (c) {
-            case 'B': return append(FM_TokenType::BaseName);
-            case 'C': return append(group ? FM_TokenType::ColumnBefore : FM_TokenType::LocationChanged);
-            case 'F': return append(group ? FM_TokenType::FullPath : FM_TokenType::FileChanged);
+            case 'B':
+                return append(FM_TokenType::BaseName);
+            case 'C':
+                return append(group ? FM_TokenType::ColumnBefore : FM_TokenType::LocationChanged);
+            case 'F':
+                return append(group ? FM_TokenType::FullPath : FM_TokenType::FileChanged);
             case 'L':
                 if (group) {
                     failFrom(at);
                 }
                 return append(FM_TokenType::LineChanged);
-            case 'N': return append(FM_TokenType::PaddedNumber);
-            case '^': return append(FM_TokenType::Caret);
-            case 'c': return append(FM_TokenType::Column);
-            case 'f': return append(FM_TokenType::FileName);
-            case 'g': return append(FM_TokenType::Level);
-            case 'h': return append(FM_TokenType::AlwaysReported);
-            case 'l': return append(FM_TokenType::Line);
-            case 'n': return append(FM_TokenType::Number);
-            case 't': return append(FM_TokenType::Text);
-            case 'u': return append(FM_TokenType::Counter);
-            case 'v': return append(group ? FM_TokenType::Text2 : FM_TokenType::HasText2);
+            case 'N':
+                return append(FM_TokenType::PaddedNumber);
+            case '^':
+                return append(FM_TokenType::Caret);
+            case 'c':
+                return append(FM_TokenType::Column);
+            case 'f':
+                return append(FM_TokenType::FileName);
+            case 'g':
+                return append(FM_TokenType::Level);
+            case 'h':
+                return append(FM_TokenType::AlwaysReported);
+            case 'l':
+                return append(FM_TokenType::Line);
+            case 'n':
+                return append(FM_TokenType::Number);
+            case 't':
+                return append(FM_TokenType::Text);
+            case 'u':
+                return append(FM_TokenType::Counter);
+            case 'v':
+                return append(group ? FM_TokenType::Text2 : FM_TokenType::HasText2);
             case 'q':
             case 'Q':
                 if (!group) {
@@ -140,8 +155,9 @@ private:
             case 'w':
             case 'W':
             case 's':
-                append(c == 'w' ? FM_TokenType::Wrap
-                                : c == 'W' ? FM_TokenType::WrapAtBlank : FM_TokenType::Cut);
+                append(c == 'w'   ? FM_TokenType::Wrap
+                       : c == 'W' ? FM_TokenType::WrapAtBlank
+                                  : FM_TokenType::Cut);
                 if (group) {
                     numberArgument();
                 }
@@ -158,7 +174,7 @@ private:
                 if (group) {
                     // Literal text from the character before the letter: the
                     // "%" itself when no blank was skipped.
-                    literalToPercent(at - 1);
+                    literalToPercent(at - 1, at);
                 } else {
                     operandLiteral(at);
                 }
@@ -281,6 +297,7 @@ private:
     // text up to ")". A count that is itself "%R(" nests: the nesting is
     // counted here, so that its depth costs no stack.
     void repetition() {
+        append(FM_TokenType::Repeat);
         std::size_t depth = 1;
         for (;;) {
             openRepetition();

@@ -382,7 +382,8 @@ std::string evaluateFormat(Iterator& it, Iterator end, FM_Context& context) {
         } else if (type == FM_TokenType::Conditional) {
             ++it;
             const bool condition = evaluateCondition(it, end, context);
-            open.push_back(OpenConditional{condition, false, !condition, out.size(), context.layout()});
+            open.push_back(
+                OpenConditional{condition, false, !condition, out.size(), context.layout()});
         } else {
             appendVariable(out, it, end, context);
         }

@@ -9,44 +9,44 @@
 // The token types of a compiled output format. The numbers are the system's
 // own: the token-name table (tokenText) is indexed by them.
 enum class FM_TokenType : std::uint32_t {
-    Conditional = 0,        // "%?"
-    Else = 1,               // "%:"
-    Open = 2,               // "%("
-    Close = 3,              // "%)"
-    Level = 4,              // "%g"
-    Number = 5,             // "%n"
-    PaddedNumber = 6,       // "%N"
-    FileName = 7,           // "%f"
-    FullPath = 8,           // "%F"
-    BaseName = 9,           // "%B"
-    FileChanged = 10,       // "F" in a condition
-    Line = 11,              // "%l"
-    LineChanged = 12,       // "L" in a condition
-    Column = 13,            // "%c"
-    ColumnBefore = 14,      // "%C"
-    LocationChanged = 15,   // "C" in a condition
-    Caret = 16,             // "%^"
-    Text = 17,              // "%t"
-    HasText2 = 18,          // "v" in a condition
-    Text2 = 19,             // "%v"
-    AlwaysReported = 20,    // "%h"
-    Counter = 21,           // "u"
-    Wrap = 22,              // "%w"
-    WrapAtBlank = 23,       // "%W"
-    Cut = 24,               // "%s"
-    Indent = 25,            // "%i"
-    Remember = 26,          // "%q"
-    Forget = 27,            // "%Q"
-    Repeat = 28,            // "%R"
-    LessEqual = 29,         // "<="
-    Less = 30,              // "<"
-    GreaterEqual = 31,      // ">="
-    Greater = 32,           // ">"
-    Equal = 33,             // "=="
-    NotEqual = 34,          // "!="
-    NoComparison = 35,      // a condition without comparison
-    Literal = 36,           // literal text (FM_LexAlphaToken)
-    Count = 37,             // a width or count (FM_LexNumToken)
+    Conditional = 0,       // "%?"
+    Else = 1,              // "%:"
+    Open = 2,              // "%("
+    Close = 3,             // "%)"
+    Level = 4,             // "%g"
+    Number = 5,            // "%n"
+    PaddedNumber = 6,      // "%N"
+    FileName = 7,          // "%f"
+    FullPath = 8,          // "%F"
+    BaseName = 9,          // "%B"
+    FileChanged = 10,      // "F" in a condition
+    Line = 11,             // "%l"
+    LineChanged = 12,      // "L" in a condition
+    Column = 13,           // "%c"
+    ColumnBefore = 14,     // "%C"
+    LocationChanged = 15,  // "C" in a condition
+    Caret = 16,            // "%^"
+    Text = 17,             // "%t"
+    HasText2 = 18,         // "v" in a condition
+    Text2 = 19,            // "%v"
+    AlwaysReported = 20,   // "%h"
+    Counter = 21,          // "u"
+    Wrap = 22,             // "%w"
+    WrapAtBlank = 23,      // "%W"
+    Cut = 24,              // "%s"
+    Indent = 25,           // "%i"
+    Remember = 26,         // "%q"
+    Forget = 27,           // "%Q"
+    Repeat = 28,           // "%R"
+    LessEqual = 29,        // "<="
+    Less = 30,             // "<"
+    GreaterEqual = 31,     // ">="
+    Greater = 32,          // ">"
+    Equal = 33,            // "=="
+    NotEqual = 34,         // "!="
+    NoComparison = 35,     // a condition without comparison
+    Literal = 36,          // literal text (FM_LexAlphaToken)
+    Count = 37,            // a width or count (FM_LexNumToken)
 };
 
 // One token of a compiled format: a counted object held by U_RefPtr, never

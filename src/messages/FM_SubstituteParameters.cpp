@@ -83,7 +83,8 @@ void appendSubstitutedParameters(std::string& out, std::string_view text,
     }
 }
 
-std::string substituteParameters(const std::string& text, const U_RefPtr<M_Diagnostic>& diagnostic) {
+std::string substituteParameters(const std::string& text,
+                                 const U_RefPtr<M_Diagnostic>& diagnostic) {
     std::string out;
     out.reserve(text.size());
     appendSubstitutedParameters(out, text, *diagnostic);

@@ -9,7 +9,7 @@ namespace {
 
 // Indexed by token type; the last three types have no name of their own.
 constexpr std::array<const char*, 38> kTokenNames = {
-    "%?", "%:", "%(", "%)", "%g", "%n", "%N", "%f", "%F", "%B", "F", "%l", "L",
+    "%?", "%:", "%(", "%)", "%g", "%n", "%N", "%f", "%F", "%B", "F",  "%l", "L",
     "%c", "%C", "C",  "%^", "%t", "v",  "%v", "%h", "u",  "%w", "%W", "%s", "%i",
     "%q", "%Q", "%R", "<=", "<",  ">=", ">",  "==", "!=", "",   "",   ""};
 

@@ -55,7 +55,8 @@ public:
         }
         skipSpace();
         bool negative = false;
-        if (m_position < m_line.size() && (m_line[m_position] == '+' || m_line[m_position] == '-')) {
+        if (m_position < m_line.size() &&
+            (m_line[m_position] == '+' || m_line[m_position] == '-')) {
             negative = m_line[m_position] == '-';
             ++m_position;
         }
@@ -71,7 +72,8 @@ public:
             }
             ++m_position;
         }
-        const std::uint64_t limit = negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
+        const std::uint64_t limit =
+            negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
         if (m_position == digits || tooLarge || magnitude > limit) {
             m_failed = true;
             return false;
@@ -104,7 +106,8 @@ private:
 
 class MessageFileParser {
 public:
-    MessageFileParser(M_MessageTable& table, bool standard) : m_table(table), m_standard(standard) {}
+    MessageFileParser(M_MessageTable& table, bool standard)
+        : m_table(table), m_standard(standard) {}
 
     void parseLine(std::string_view line) {
         if (line.empty() || line.front() == '*') {
@@ -152,10 +155,9 @@ private:
             text2.assign(texts.substr(separator + 2));
         }
 
-        const bool firstInFile =
-            m_numbers.empty() || *m_numbers.rbegin() < number
-                ? (m_numbers.emplace_hint(m_numbers.end(), number), true)
-                : m_numbers.insert(number).second;
+        const bool firstInFile = m_numbers.empty() || *m_numbers.rbegin() < number
+                                     ? (m_numbers.emplace_hint(m_numbers.end(), number), true)
+                                     : m_numbers.insert(number).second;
         if (!firstInFile) {
             const M_MessageDef* held = m_table.find(number);
             const std::int32_t newLevel = levelNumber(level);

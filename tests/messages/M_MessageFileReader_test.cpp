@@ -51,8 +51,7 @@ TEST_F(M_MessageFileReaderTest, TakesMessageLinesApart) {
         {"only the first @@ splits", "12 warn a@@b@@c\n", 12, "a|b@@c|warn"},
         {"empty second text", "12 warn text@@\n", 12, "text||warn"},
         {"empty first text", "12 warn @@x\n", 12, "|x|warn"},
-        {"blanks before the text skipped, after it kept", "12 warn  \t x y  \n", 12,
-         "x y  ||warn"},
+        {"blanks before the text skipped, after it kept", "12 warn  \t x y  \n", 12, "x y  ||warn"},
         {"leading blanks before the number", "  7 info t\n", 7, "t||info"},
         {"number and level only", "12 warn\n", 12, "||warn"},
         {"a number alone has the empty level", "12\n", 12, "||"},
@@ -103,8 +102,7 @@ TEST_F(M_MessageFileReaderTest, SecondDefinitionInOneFileKeepsTheLowerOrHigherLe
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"lower level wins without standard", "5 high first\n5 low second\n", false,
-         "second||low"},
+        {"lower level wins without standard", "5 high first\n5 low second\n", false, "second||low"},
         {"higher level wins with standard", "5 high first\n5 low second\n", true, "first||high"},
         {"higher level second, with standard", "5 low first\n5 high second\n", true,
          "second||high"},
@@ -132,13 +130,14 @@ TEST_F(M_MessageFileReaderTest, ALaterFileReplacesWhateverItsLevel) {
 
 TEST_F(M_MessageFileReaderTest, DirectivesSetLevelsAndNames) {
     testing::internal::CaptureStderr();
-    read("#define fatal 1 Fatal error\n"
-         "#define fatal 2\n"
-         "#define warn 5   Warning text  \n"
-         "#levelname 2 Warning\n"
-         "#levelname 3 A\n"
-         "#levelname 3 B \n"
-         "#define Fatal 7 other case\n");
+    read(
+        "#define fatal 1 Fatal error\n"
+        "#define fatal 2\n"
+        "#define warn 5   Warning text  \n"
+        "#levelname 2 Warning\n"
+        "#levelname 3 A\n"
+        "#levelname 3 B \n"
+        "#define Fatal 7 other case\n");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(levelNumber(M_Level("fatal")), 2);
     EXPECT_EQ(levelDescription(M_Level("fatal")), "fatal");
@@ -152,14 +151,15 @@ TEST_F(M_MessageFileReaderTest, DirectivesSetLevelsAndNames) {
 
 TEST_F(M_MessageFileReaderTest, UnknownDirectivesAreReportedAndBadNumbersSkipped) {
     testing::internal::CaptureStderr();
-    read("# define x 1\n"
-         "#definex y 1\n"
-         "#\n"
-         "#define bad x Text\n"
-         "#define\n"
-         "#levelname x Name\n"
-         "#levelname 99999999999 Name\n"
-         "#define good 4\n");
+    read(
+        "# define x 1\n"
+        "#definex y 1\n"
+        "#\n"
+        "#define bad x Text\n"
+        "#define\n"
+        "#levelname x Name\n"
+        "#levelname 99999999999 Name\n"
+        "#define good 4\n");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Warning - Unknown directive '#'\n"
               "Warning - Unknown directive '#definex'\n"
@@ -195,9 +195,10 @@ TEST_F(M_MessageFileReaderTest, ShiftJisFileArrivesInEucJp) {
     installOptions("");
     // "#define keikoku 3 " and a description ending in a character whose
     // Shift-JIS trail byte is a backslash: it must not continue the line.
-    read("#define warn 3 \x8c\x78\x8d\x90\x95\x5c\r\n"
-         "12 warn \x8c\x78\x8d\x90@@\x92\x76\n"
-         "13 warn next\n");
+    read(
+        "#define warn 3 \x8c\x78\x8d\x90\x95\x5c\r\n"
+        "12 warn \x8c\x78\x8d\x90@@\x92\x76\n"
+        "13 warn next\n");
     EXPECT_EQ(levelDescription(M_Level("warn")), "\xb7\xd9\xb9\xf0\xc9\xbd");
     EXPECT_EQ(definition(12), "\xb7\xd9\xb9\xf0|\xc3\xd7|warn");
     EXPECT_EQ(definition(13), "next||warn");
