@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <iostream>
 #include <limits>
-#include <set>
 #include <string_view>
 
 #include "app/C_CurrentArgs.h"
@@ -155,25 +154,22 @@ private:
             text2.assign(texts.substr(separator + 2));
         }
 
-        const bool firstInFile = m_numbers.empty() || *m_numbers.rbegin() < number
-                                     ? (m_numbers.emplace_hint(m_numbers.end(), number), true)
-                                     : m_numbers.insert(number).second;
-        if (!firstInFile) {
-            const M_MessageDef* held = m_table.find(number);
+        const M_MessageTable::Entry* held = m_table.findEntry(number);
+        if (held != nullptr && held->reading == m_reading) {
+            // A second definition in this file.
             const std::int32_t newLevel = levelNumber(level);
-            const std::int32_t heldLevel = held != nullptr ? held->levelNumber() : newLevel;
-            const bool replaces = m_standard ? newLevel > heldLevel : newLevel < heldLevel;
-            if (!replaces) {
+            const std::int32_t heldLevel = held->levelNumber();
+            if (m_standard ? newLevel <= heldLevel : newLevel >= heldLevel) {
                 return;
             }
         }
-        m_table.define(number, M_MessageDef(std::move(text), std::move(text2), level));
+        m_table.define(number, M_MessageDef(std::move(text), std::move(text2), level), m_reading);
     }
 
     M_MessageTable& m_table;
     const bool m_standard;
-    // The numbers this file has defined so far.
-    std::set<std::int32_t> m_numbers;
+    // Marks the definitions this file has made so far.
+    const std::uint32_t m_reading = m_table.beginReading();
 };
 
 // Drops the carriage returns at the end of line, then answers whether the
