@@ -47,19 +47,21 @@ void appendPaddedNumber(std::string& out, std::int32_t value) {
 // "os-independent-slash" is given (asked once per process).
 void appendConvertedPath(std::string& out, const char* path) {
     static const bool keepSlashes = isDebugFlag("os-independent-slash");
-    if (keepSlashes) {
-        out += path;
-        return;
-    }
-    for (const char* c = path; *c != '\0'; ++c) {
-        out += *c == '/' ? '\\' : *c;
+    const std::size_t start = out.size();
+    out += path;
+    if (!keepSlashes) {
+        for (std::size_t i = start; i < out.size(); ++i) {
+            if (out[i] == '/') {
+                out[i] = '\\';
+            }
+        }
     }
 }
 
 // The diagnostic's location; a diagnostic without one cannot give the value
 // of the token at it.
-U_Location requireLocation(Iterator it, Iterator end, const FM_Context& context) {
-    U_Location location = context.diagnostic()->location();
+const U_Location& requireLocation(Iterator it, Iterator end, const FM_Context& context) {
+    const U_Location& location = context.diagnostic()->location();
     if (!location.isSet()) {
         failAt(it, end);
     }
@@ -160,7 +162,9 @@ std::int32_t numericValue(Iterator& it, Iterator end, FM_Context& context) {
             value = columnBefore(requireLocation(it, end, context));
             break;
         case FM_TokenType::HasText2: {
-            std::string text2;
+            // A scratch text kept across calls, so that its room is reused.
+            static std::string text2;
+            text2.clear();
             appendSubstitutedParameters(text2, context.definition().text2(), diagnostic);
             value = text2.empty() ? 0 : 1;
             break;
@@ -353,7 +357,11 @@ std::string evaluateVariable(Iterator& it, Iterator end, FM_Context& context) {
 
 std::string evaluateFormat(Iterator& it, Iterator end, FM_Context& context) {
     std::string out;
-    std::vector<OpenConditional> open;
+    out.reserve(256);
+    // The conditionals being evaluated. The stack is kept across calls so
+    // that its room is reused; evaluation never re-enters itself.
+    static std::vector<OpenConditional> open;
+    open.clear();
     for (;;) {
         if (it == end) {
             if (!open.empty()) {

@@ -1,6 +1,7 @@
 #include "messages/FM_SubstituteParameters.h"
 
 #include <cstdint>
+#include <typeinfo>
 
 namespace {
 
@@ -31,6 +32,15 @@ std::int64_t parameterIndex(std::string_view significant, std::int64_t limit) {
     return number - 1 < limit ? number - 1 : -1;
 }
 
+// The parameter's text; a plain text is appended without a copy of its own.
+void appendParameterText(std::string& out, const M_ParamType& parameter) {
+    if (typeid(parameter) == typeid(M_ParamStringType)) {
+        out += static_cast<const M_ParamStringType&>(parameter).value();
+    } else {
+        out += parameter.toString();
+    }
+}
+
 }  // namespace
 
 void appendSubstitutedParameters(std::string& out, std::string_view text,
@@ -51,7 +61,7 @@ void appendSubstitutedParameters(std::string& out, std::string_view text,
             if (text[j] == 's') {
                 const std::int64_t index = parameterIndex(significant, diagnostic.paramCount());
                 if (index >= 0) {
-                    out += diagnostic.param(static_cast<int>(index))->toString();
+                    appendParameterText(out, *diagnostic.param(static_cast<int>(index)));
                 } else {
                     out += "{parameter ";
                     if (significant.empty()) {
@@ -75,8 +85,10 @@ void appendSubstitutedParameters(std::string& out, std::string_view text,
             out += next == 'n' ? '\n' : next == 't' ? '\t' : next;
             i += 2;
         } else {
-            const std::size_t stop = text.find_first_of("%\\", i);
-            const std::size_t end = stop == std::string_view::npos ? size : stop;
+            std::size_t end = i + 1;
+            while (end < size && text[end] != '%' && text[end] != '\\') {
+                ++end;
+            }
             out.append(text.data() + i, end - i);
             i = end;
         }
