@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,11 +51,16 @@ enum class FM_TokenType : std::uint32_t {
 };
 
 // One token of a compiled format: a counted object held by U_RefPtr, never
-// changed after construction.
+// changed after construction. A format is compiled for every diagnostic the
+// service renders, so the three token classes come from pools of their own
+// sizes (FixedSizePool).
 class FM_LexToken : public U_Ref {
 public:
     explicit FM_LexToken(FM_TokenType type) : m_type(type) {}
     ~FM_LexToken() override;
+
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 
     FM_TokenType type() const { return m_type; }
 
