@@ -154,7 +154,7 @@ std::string recordFileOf(int source) {
 void writeCorpus(int sources) {
     Corpus& c = corpus();
     c.directory = std::filesystem::temp_directory_path() /
-                  ("trelimp_record_reading_bench_" + std::to_string(platform::currentProcessId()));
+                  ("trelimp_P_ReadDriver_bench_" + std::to_string(platform::currentProcessId()));
     std::filesystem::create_directories(c.directory / "out");
     std::filesystem::create_directories(c.directory / "src");
     std::filesystem::create_directories(c.directory / "inc");

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     State& s = state();
     std::filesystem::path directory =
         std::filesystem::temp_directory_path() /
-        ("trelimp_record_readers_fuzz_" + std::to_string(platform::currentProcessId()));
+        ("trelimp_P_ReadDriver_fuzz_" + std::to_string(platform::currentProcessId()));
     std::filesystem::remove_all(directory);
     std::filesystem::create_directories(directory / "src");
     std::filesystem::current_path(directory);

@@ -34,7 +34,7 @@ std::filesystem::path workDirectory() {
     static const std::filesystem::path directory = [] {
         std::filesystem::path path =
             std::filesystem::temp_directory_path() /
-            ("trelimp_option_file_bench_" + std::to_string(platform::currentProcessId()));
+            ("trelimp_C_OptionFileReader_bench_" + std::to_string(platform::currentProcessId()));
         std::filesystem::create_directories(path);
         return path;
     }();

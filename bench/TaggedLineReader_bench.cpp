@@ -121,8 +121,9 @@ std::string toShiftJis(const std::string& line) {
 
 void writeFiles(std::uint64_t megabytes) {
     Files& f = files();
-    f.directory = std::filesystem::temp_directory_path() /
-                  ("trelimp_tagged_line_bench_" + std::to_string(platform::currentProcessId()));
+    f.directory =
+        std::filesystem::temp_directory_path() /
+        ("trelimp_TaggedLineReader_bench_" + std::to_string(platform::currentProcessId()));
     std::filesystem::create_directories(f.directory);
     f.records = (f.directory / "records.met").string();
     f.shiftJis = (f.directory / "records_sj.met").string();

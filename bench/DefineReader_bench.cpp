@@ -196,7 +196,7 @@ std::string headerLines(const std::vector<Entity>& entities) {
 void writeFiles(std::uint64_t lineCount) {
     Files& f = files();
     f.directory = std::filesystem::temp_directory_path() /
-                  ("trelimp_define_records_bench_" + std::to_string(platform::currentProcessId()));
+                  ("trelimp_DefineReader_bench_" + std::to_string(platform::currentProcessId()));
     std::filesystem::create_directories(f.directory / "out");
     f.outputDirectory = (f.directory / "out").string();
     Random random;

@@ -72,7 +72,7 @@ Records referenceRecords(const std::string& bytes) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const std::filesystem::path directory =
-        enterFuzzWorkDirectory("trelimp_tagged_line_fuzz", {"temporary"});
+        enterFuzzWorkDirectory("trelimp_TaggedLineReader_fuzz", {"temporary"});
     temporaryDirectory() = (directory / "temporary").string();
     ::setenv("ZECBIN", directory.c_str(), 1);
     ::setenv("ZECTEMPFILES", temporaryDirectory().c_str(), 1);

@@ -42,7 +42,8 @@ private:
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const std::filesystem::path directory = enterFuzzWorkDirectory("trelimp_option_file_fuzz");
+    const std::filesystem::path directory =
+        enterFuzzWorkDirectory("trelimp_C_OptionFileReader_fuzz");
     for (const char* product : {"ZECPP", "ZEC", "ZEY", "ZEJ"}) {
         std::string name = product;
         ::setenv((name + "BIN").c_str(), directory.c_str(), 1);

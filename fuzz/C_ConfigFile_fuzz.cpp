@@ -36,7 +36,7 @@ const Product products[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const std::filesystem::path directory = enterFuzzWorkDirectory("trelimp_config_file_fuzz");
+    const std::filesystem::path directory = enterFuzzWorkDirectory("trelimp_C_ConfigFile_fuzz");
     ::setenv("FUZZ_VALUE", "$FUZZ_VALUE\\n${", 1);
     return 0;
 }

@@ -43,7 +43,7 @@ void check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const std::filesystem::path directory = enterFuzzWorkDirectory("trelimp_ini_file_fuzz");
+    const std::filesystem::path directory = enterFuzzWorkDirectory("trelimp_IniFile_fuzz");
     return 0;
 }
 

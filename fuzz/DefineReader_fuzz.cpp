@@ -98,7 +98,7 @@ void checkSplits(const std::string& file) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const std::filesystem::path directory =
-        enterFuzzWorkDirectory("trelimp_define_records_fuzz", {"temporary", "out"});
+        enterFuzzWorkDirectory("trelimp_DefineReader_fuzz", {"temporary", "out"});
     ::setenv("ZECBIN", directory.c_str(), 1);
     ::setenv("ZECTEMPFILES", (directory / "temporary").c_str(), 1);
     setCurrentArgs(C_CmdArgs("zec"));
