@@ -2,7 +2,9 @@
 // product; the rest is the file. The reader fills the product's value slots,
 // and the words after the "options" header are read as option words. Runs in
 // an empty temporary directory with a fixed environment. The reader throws
-// nothing for the file's contents.
+// nothing for the file's contents. Its messages (an unknown section, a value
+// line with no slot, a bad substitution: one per line of the file) go to a
+// sink, not to the fuzzer's output.
 
 #include <stdlib.h>
 
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 
 #include "FuzzWorkDirectory.h"
@@ -35,9 +38,11 @@ const Product products[] = {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const std::filesystem::path directory = enterFuzzWorkDirectory("trelimp_C_ConfigFile_fuzz");
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    const std::filesystem::path directory =
+        enterFuzzWorkDirectory(argc, argv, "trelimp_C_ConfigFile_fuzz");
     ::setenv("FUZZ_VALUE", "$FUZZ_VALUE\\n${", 1);
+    std::cerr.rdbuf(&discardingBuffer());
     return 0;
 }
 

@@ -3,7 +3,8 @@
 // the contents of an option file named by -via or the command-line words,
 // separated at NUL bytes. Runs in an empty temporary directory with a fixed
 // environment, since a fuzzed option file can name any file and any variable.
-// Every failure must be a configuration exception.
+// Every failure must be a configuration exception. The parser's messages (an
+// unknown option, a missing value) go to a sink, not to the fuzzer's output.
 
 #include <stdlib.h>
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <istream>
 #include <string>
 #include <vector>
@@ -41,9 +43,9 @@ private:
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const std::filesystem::path directory =
-        enterFuzzWorkDirectory("trelimp_C_OptionFileReader_fuzz");
+        enterFuzzWorkDirectory(argc, argv, "trelimp_C_OptionFileReader_fuzz");
     for (const char* product : {"ZECPP", "ZEC", "ZEY", "ZEJ"}) {
         std::string name = product;
         ::setenv((name + "BIN").c_str(), directory.c_str(), 1);
@@ -52,6 +54,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         ::unsetenv((name + "OUTPATH").c_str());
         ::unsetenv((name + "HELPFILES").c_str());
     }
+    std::cerr.rdbuf(&discardingBuffer());
     return 0;
 }
 

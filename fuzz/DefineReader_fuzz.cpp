@@ -96,9 +96,9 @@ void checkSplits(const std::string& file) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const std::filesystem::path directory =
-        enterFuzzWorkDirectory("trelimp_DefineReader_fuzz", {"temporary", "out"});
+        enterFuzzWorkDirectory(argc, argv, "trelimp_DefineReader_fuzz", {"temporary", "out"});
     ::setenv("ZECBIN", directory.c_str(), 1);
     ::setenv("ZECTEMPFILES", (directory / "temporary").c_str(), 1);
     setCurrentArgs(C_CmdArgs("zec"));

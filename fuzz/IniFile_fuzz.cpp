@@ -42,8 +42,9 @@ void check(bool condition) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const std::filesystem::path directory = enterFuzzWorkDirectory("trelimp_IniFile_fuzz");
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    const std::filesystem::path directory =
+        enterFuzzWorkDirectory(argc, argv, "trelimp_IniFile_fuzz");
     return 0;
 }
 

@@ -4,7 +4,9 @@
 // relations, "EXTV" and "S". The debug words of the readers' reports are on;
 // standard output is discarded. Runs in an empty temporary directory with a
 // fixed environment; the model grows over the inputs as it grows over the
-// record files of one run.
+// record files of one run. The source is @ROOT@/src/a.c: every "@ROOT@" of
+// the input stands for the work directory, so that the seeds' record lines
+// can name the source being read.
 //
 // No input may crash, trip a sanitizer or end the process through an
 // assertion, and every run of the driver must end normally with 0.
@@ -17,10 +19,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
+#include "FuzzWorkDirectory.h"
 #include "anlsrslt/DefineCallbacks.h"
 #include "anlsrslt/ExternVarRecord.h"
 #include "anlsrslt/MetricRecord.h"
@@ -30,12 +32,11 @@
 #include "anlsrslt/RelationRecord.h"
 #include "app/C_CmdArgs.h"
 #include "app/C_OrphanFileHandler.h"
-#include "platform/Process.h"
 
 namespace {
 
 struct State {
-    std::string directory;
+    std::string directory;  // the work directory
     std::string recordFile;
     U_RefPtr<C_CmdArgs> args;
     C_OrphanFileHandler files;
@@ -45,13 +46,6 @@ State& state() {
     static State instance;
     return instance;
 }
-
-// Swallows everything written to it.
-class DiscardingBuffer : public std::streambuf {
-protected:
-    int overflow(int c) override { return traits_type::not_eof(c); }
-    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-};
 
 void check(bool condition) {
     if (!condition) {
@@ -72,26 +66,13 @@ int registerReaders(U_RefPtr<C_CmdArgs>&, int&) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     State& s = state();
-    std::filesystem::path directory =
-        std::filesystem::temp_directory_path() /
-        ("trelimp_P_ReadDriver_fuzz_" + std::to_string(platform::currentProcessId()));
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory / "src");
-    std::filesystem::current_path(directory);
+    const std::filesystem::path directory =
+        enterFuzzWorkDirectory(argc, argv, "trelimp_P_ReadDriver_fuzz", {"src"});
     s.directory = directory.string();
     s.recordFile = s.directory + "/a.c.met";
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
-        std::filesystem::remove_all(state().directory, ignored);
-    });
     ::setenv("ZECBIN", directory.c_str(), 1);
-    ::setenv("HOME", directory.c_str(), 1);
-    ::setenv("TMP", directory.c_str(), 1);
-    ::unsetenv("LANG");
-    ::unsetenv("NO_LANG_CACHE");
     ::unsetenv("ZECOUTPATH");
     std::ofstream(s.directory + "/zec.cfg") << "#options\n";
 
@@ -114,15 +95,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     s.args->processOptions(&s.files);
     check(s.files.size() == 1);
 
-    static DiscardingBuffer discard;
-    std::cout.rdbuf(&discard);
+    std::cout.rdbuf(&discardingBuffer());
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     State& s = state();
     std::ofstream(s.recordFile, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        << withFuzzWorkDirectory(std::string(reinterpret_cast<const char*>(data), size));
     U_RefPtr<P_ReadDriver> driver(new P_ReadDriver("1.0", registerReaders));
     driver->setCmdArgs(s.args);
     check(driver->run(s.files) == 0);

@@ -70,9 +70,9 @@ Records referenceRecords(const std::string& bytes) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const std::filesystem::path directory =
-        enterFuzzWorkDirectory("trelimp_TaggedLineReader_fuzz", {"temporary"});
+        enterFuzzWorkDirectory(argc, argv, "trelimp_TaggedLineReader_fuzz", {"temporary"});
     temporaryDirectory() = (directory / "temporary").string();
     ::setenv("ZECBIN", directory.c_str(), 1);
     ::setenv("ZECTEMPFILES", temporaryDirectory().c_str(), 1);
