@@ -78,8 +78,9 @@ inline std::string anchoredFuzzArgument(const std::filesystem::path& start,
 
 // Rewrites the fuzzer's arguments (as LLVMFuzzerInitialize receives them,
 // before the fuzzer reads them) with every file they name anchored at the
-// current directory (anchoredFuzzArgument); the program itself too when it
-// was started by a path, so that fork and merge modes find it again. When no
+// current directory (anchoredFuzzArgument). The program (argv[0]) stays as
+// given, since the fuzzer refuses a changed one: for the modes that start the
+// target again (-fork, -jobs, -merge), start it by an absolute path. When no
 // -artifact_prefix is given, one naming the current directory is added, so
 // that crash files land there rather than in the work directory. The new
 // arguments live until exit.
@@ -92,8 +93,7 @@ inline void anchorFuzzerArguments(int* argc, char*** argv) {
     for (int i = 0; i < *argc; ++i) {
         const std::string word = (*argv)[i];
         hasArtifactPrefix = hasArtifactPrefix || word.rfind("-artifact_prefix=", 0) == 0;
-        const bool programByPath = i == 0 && word.find('/') != std::string::npos;
-        words.push_back(i > 0 || programByPath ? anchoredFuzzArgument(start, word) : word);
+        words.push_back(i > 0 ? anchoredFuzzArgument(start, word) : word);
     }
     if (!hasArtifactPrefix) {
         words.push_back("-artifact_prefix=" + start.string() + "/");
