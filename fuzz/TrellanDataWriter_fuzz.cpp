@@ -1,0 +1,351 @@
+// Arbitrary bytes as the record files of a small project, read and written
+// as trelimp reads and writes them: trelimp's member run (TRELIMPDriver::
+// process) with its own registration (registerCallbacks), the Trellan writer
+// writing into memory in place of standard output.
+//
+// The first byte picks the product: bit 0 clear ZEC with the sources a.c,
+// b.c, c.c, set ZECPP with a.cpp, b.cpp, c.cpp (all under @ROOT@/src, which
+// also holds the empty headers a.h, b.h, c.h). The rest is split at each
+// "\n%%\n" into the record files of up to three sources, in that order (the
+// third takes every later separator as it is); each source with a record
+// file is listed on the command line. Every "@ROOT@" of a record file stands
+// for the work directory, so that the seeds can name the sources. Runs in an
+// empty temporary directory with a fixed environment; standard error goes to
+// a buffer that is shown only when a check fails.
+//
+// Checked for every input: no crash, no sanitizer report, the member run
+// ends with 0, and the whole of standard output is well formed Trellan data:
+// the header and the sections in their order, "numFiles" equal to the rows
+// of Files, every row and line of the fields its section gives it, and every
+// reference "fileId:entityId" of an entity or relation line resolved: an
+// entity id by its Names row, a file id (other than 0) by its Files row, and
+// a reference to a file itself ("fileId:0") only to a listed file.
+//
+// Growth: the model is process-wide and only grows; each input adds its
+// names, files and relations, and the writer walks the whole model every
+// time. So that neither memory nor the time per input grows without bound,
+// one process runs at most kInputsPerProcess inputs: LLVMFuzzerInitialize
+// caps the fuzzer's -runs at that number (the replay of the corpus counts),
+// and a longer campaign starts the target again on the same corpus, which
+// keeps what the earlier processes found (.ci/run does). The check therefore covers
+// the output of the whole model read so far, the current input's record
+// files last. The registration is made once per product and process
+// (registerCallbacks registers the metric callbacks again on every call), so
+// a process that has read inputs of both products has the metric codes of
+// both enabled.
+
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FuzzWorkDirectory.h"
+#include "app/C_CmdArgs.h"
+#include "app/C_OrphanFileHandler.h"
+#include "driver/ReaderRegistration.h"
+#include "driver/TRELIMPDriver.h"
+
+namespace {
+
+// The most inputs one process reads (see above).
+constexpr long kInputsPerProcess = 20000;
+
+constexpr std::string_view kSeparator = "\n%%\n";
+constexpr std::size_t kSourceCount = 3;
+const char* const kSourceStems[kSourceCount] = {"a", "b", "c"};
+
+struct State {
+    std::stringbuf output;
+    std::stringbuf errors;
+    bool registered[2] = {false, false};
+    bool cpp = false;
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+// trelimp's registration, once per product.
+int registerOncePerProduct(U_RefPtr<C_CmdArgs>& args, int& mode) {
+    bool& registered = state().registered[state().cpp ? 1 : 0];
+    if (!registered) {
+        registered = true;
+        registerCallbacks(args, mode);
+    }
+    return 0;
+}
+
+[[noreturn]] void fail(const char* reason, std::string_view line) {
+    std::fprintf(stderr, "TrellanDataWriter_fuzz: %s: \"%.*s\"\n--- standard error:\n%s\n", reason,
+                 static_cast<int>(line.size()), line.data(), state().errors.str().c_str());
+    std::abort();
+}
+
+void require(bool condition, const char* reason, std::string_view line) {
+    if (!condition) {
+        fail(reason, line);
+    }
+}
+
+bool isNumber(std::string_view text) {
+    if (text.empty() || text.size() > 10) {
+        return false;
+    }
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+long toNumber(std::string_view text) {
+    return std::stol(std::string(text));
+}
+
+std::vector<std::string_view> splitAt(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    while (true) {
+        const std::size_t at = text.find(separator);
+        parts.push_back(text.substr(0, at));
+        if (at == std::string_view::npos) {
+            return parts;
+        }
+        text.remove_prefix(at + 1);
+    }
+}
+
+// Reads the Trellan data line by line and aborts at the first fault.
+class TrellanDataCheck {
+public:
+    explicit TrellanDataCheck(std::string_view text) : m_text(text) {}
+
+    void run() {
+        require(!m_text.empty() && m_text.back() == '\n', "output does not end a line", m_text);
+        m_lines = splitAt(m_text.substr(0, m_text.size() - 1), '\n');
+        header();
+        expect("Metrics");
+        expect("cyclomatic complexity");
+        expect("lines of code");
+        expect("");
+        expect("Files");
+        files();
+        expect("Names");
+        names();
+        expect("Entities");
+        entities();
+    }
+
+private:
+    std::string_view next(const char* what) {
+        require(m_at < m_lines.size(), what, "(end of output)");
+        return m_lines[m_at++];
+    }
+
+    void expect(std::string_view line) {
+        const std::string_view found = next("output ends early");
+        require(found == line, "unexpected line", found);
+    }
+
+    void header() {
+        expect("ZEC data\t1.0");
+        expect("project\twhatever");
+        expect("compiler\twhatever");
+        expect("os\twindows");
+        const std::string_view date = next("no date line");
+        const std::string_view form = "generated-at\t99/99/99";
+        bool fits = date.size() == form.size();
+        for (std::size_t i = 0; fits && i < form.size(); ++i) {
+            fits = form[i] == '9' ? date[i] >= '0' && date[i] <= '9' : date[i] == form[i];
+        }
+        require(fits, "bad date line", date);
+        const std::string_view count = next("no numFiles line");
+        require(count.substr(0, 9) == "numFiles\t" && isNumber(count.substr(9)),
+                "bad numFiles line", count);
+        m_fileCount = toNumber(count.substr(9));
+        expect("");
+    }
+
+    // Rows "id\t0\tpath", ids 1, 2, ... in order, then the empty line.
+    void files() {
+        for (std::string_view row = next("Files not ended"); !row.empty();
+             row = next("Files not ended")) {
+            const std::vector<std::string_view> fields = splitAt(row, '\t');
+            require(fields.size() >= 3 && isNumber(fields[0]) && fields[1] == "0", "bad Files row",
+                    row);
+            require(toNumber(fields[0]) == static_cast<long>(m_fileIds.size()) + 1,
+                    "Files ids out of order", row);
+            m_fileIds.insert(toNumber(fields[0]));
+        }
+        require(static_cast<long>(m_fileIds.size()) == m_fileCount, "numFiles is not the row count",
+                std::to_string(m_fileIds.size()));
+    }
+
+    // Rows "id\tscope name parameters mark", distinct positive ids, then the
+    // empty line.
+    void names() {
+        for (std::string_view row = next("Names not ended"); !row.empty();
+             row = next("Names not ended")) {
+            const std::size_t tab = row.find('\t');
+            require(tab != std::string_view::npos && isNumber(row.substr(0, tab)), "bad Names row",
+                    row);
+            const long id = toNumber(row.substr(0, tab));
+            require(id > 0 && m_entityIds.insert(id).second, "bad or repeated Names id", row);
+            require(row.size() > tab + 2, "Names row without text", row);
+            const std::string_view mark = row.substr(row.size() - 2);
+            require(mark == " c" || mark == " n", "bad class mark", row);
+        }
+    }
+
+    // "fileId:entityId" resolved as the header comment says.
+    void reference(std::string_view text, std::string_view line) {
+        const std::size_t colon = text.find(':');
+        require(colon != std::string_view::npos && isNumber(text.substr(0, colon)) &&
+                    isNumber(text.substr(colon + 1)),
+                "bad reference", line);
+        const long file = toNumber(text.substr(0, colon));
+        const long entity = toNumber(text.substr(colon + 1));
+        if (entity == 0) {
+            require(m_fileIds.count(file) == 1, "reference to an unlisted file", line);
+            return;
+        }
+        require(m_entityIds.count(entity) == 1, "entity id without Names row", line);
+        require(file == 0 || m_fileIds.count(file) == 1, "file id without Files row", line);
+    }
+
+    // Entity lines "ref\tkind\tline[\t+\tcomplexity\tlines]" and indented
+    // relation and include lines "\tref\tletter\tline".
+    void entities() {
+        while (m_at < m_lines.size()) {
+            const std::string_view line = m_lines[m_at++];
+            const bool indented = !line.empty() && line[0] == '\t';
+            const std::vector<std::string_view> fields =
+                splitAt(indented ? line.substr(1) : line, '\t');
+            require(fields.size() >= 3 && !fields[1].empty() && isNumber(fields[2]),
+                    "bad Entities line", line);
+            require(indented ? fields.size() == 3 : fields.size() == 3 || fields[3] == "+",
+                    "bad Entities line", line);
+            reference(fields[0], line);
+        }
+    }
+
+    std::string_view m_text;
+    std::vector<std::string_view> m_lines;
+    std::size_t m_at = 0;
+    long m_fileCount = 0;
+    std::set<long> m_fileIds;
+    std::set<long> m_entityIds;
+};
+
+// Adds -runs=kInputsPerProcess to a fuzzing run unless a run count no
+// larger is given. A run over input files alone (reproducing a crash) reads
+// each file -runs times and is left as it is.
+void capRuns(int* argc, char*** argv) {
+    static std::vector<std::string> words;
+    static std::vector<char*> pointers;
+    for (int i = 1; i < *argc; ++i) {
+        const std::string_view word = (*argv)[i];
+        if (word.substr(0, 6) == "-runs=") {
+            const long runs = std::strtol(word.data() + 6, nullptr, 10);
+            if (runs >= 0 && runs <= kInputsPerProcess) {
+                return;
+            }
+        } else if (!word.empty() && word[0] != '-' &&
+                   std::filesystem::is_regular_file(std::string(word))) {
+            return;
+        }
+    }
+    words.assign(*argv, *argv + *argc);
+    words.push_back("-runs=" + std::to_string(kInputsPerProcess));
+    pointers.clear();
+    for (std::string& word : words) {
+        pointers.push_back(word.data());
+    }
+    pointers.push_back(nullptr);
+    *argc = static_cast<int>(words.size());
+    *argv = pointers.data();
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    const std::filesystem::path directory = enterFuzzWorkDirectory(
+        argc, argv, "trelimp_TrellanDataWriter_fuzz", {"bin", "src", "out", "temporary"});
+    capRuns(argc, argv);
+    for (const char* product : {"ZEC", "ZECPP"}) {
+        const std::string name = product;
+        ::setenv((name + "BIN").c_str(), (directory / "bin").c_str(), 1);
+        ::setenv((name + "TEMPFILES").c_str(), (directory / "temporary").c_str(), 1);
+        ::unsetenv((name + "RCPATH").c_str());
+        ::unsetenv((name + "OUTPATH").c_str());
+    }
+    writeFile((directory / "bin" / "zec.cfg").string(), "#options\n");
+    writeFile((directory / "bin" / "zecpp.cfg").string(), "#options\n");
+    for (const char* stem : kSourceStems) {
+        for (const char* extension : {".c", ".cpp", ".h"}) {
+            writeFile((directory / "src" / (std::string(stem) + extension)).string(), "");
+        }
+    }
+    std::cout.rdbuf(&state().output);
+    std::cerr.rdbuf(&state().errors);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    State& s = state();
+    s.cpp = (data[0] & 1) != 0;
+    const std::string extension = s.cpp ? ".cpp" : ".c";
+    const std::string& directory = fuzzWorkDirectory();
+
+    std::vector<std::string> words = {"-outputpath", directory + "/out"};
+    std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+    for (std::size_t source = 0; source < kSourceCount; ++source) {
+        const std::size_t at =
+            source + 1 < kSourceCount ? rest.find(kSeparator) : std::string_view::npos;
+        const std::string name = kSourceStems[source] + extension;
+        writeFile(directory + "/out/" + name + ".met",
+                  withFuzzWorkDirectory(std::string(rest.substr(0, at))));
+        words.push_back(directory + "/src/" + name);
+        if (at == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(at + kSeparator.size());
+    }
+
+    std::vector<char*> pointers;
+    for (std::string& word : words) {
+        pointers.push_back(word.data());
+    }
+    C_OrphanFileHandler files;
+    U_RefPtr<C_CmdArgs> args(
+        new C_CmdArgs(s.cpp ? "ZECPP" : "ZEC", static_cast<int>(pointers.size()), pointers.data()));
+    args->processOptions(&files);
+
+    s.output.str("");
+    s.errors.str("");
+    TRELIMPDriver driver(&registerOncePerProduct);
+    const int result = driver.process(args, &files);
+    std::cout.flush();
+    require(result == 0, "the member run failed", std::to_string(result));
+    const std::string output = s.output.str();
+    TrellanDataCheck(output).run();
+    return 0;
+}
