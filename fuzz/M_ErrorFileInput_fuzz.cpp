@@ -46,8 +46,9 @@ std::string& inputPath() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const std::filesystem::path directory = enterFuzzWorkDirectory("trelimp_error_file_fuzz");
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    const std::filesystem::path directory =
+        enterFuzzWorkDirectory(argc, argv, "trelimp_M_ErrorFileInput_fuzz");
     ::setenv("ZECBIN", directory.c_str(), 1);
     inputPath() = (directory / "input.err").string();
     U_RefPtr<C_CmdArgs> args(new C_CmdArgs("ZEC"));

@@ -44,8 +44,9 @@ std::string& inputPath() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    inputPath() = (enterFuzzWorkDirectory("trelimp_binary_file_fuzz") / "input.err").string();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    inputPath() =
+        (enterFuzzWorkDirectory(argc, argv, "trelimp_R_BinaryFile_fuzz") / "input.err").string();
     return 0;
 }
 

@@ -44,7 +44,7 @@ File& file() {
 void writeFile(std::uint64_t megabytes) {
     File& f = file();
     f.directory = std::filesystem::temp_directory_path() /
-                  ("trelimp_message_file_bench_" + std::to_string(platform::currentProcessId()));
+                  ("trelimp_M_MessageFileReader_bench_" + std::to_string(platform::currentProcessId()));
     std::filesystem::create_directories(f.directory);
     f.path = (f.directory / "zec.msg").string();
     std::FILE* out = std::fopen(f.path.c_str(), "wb");

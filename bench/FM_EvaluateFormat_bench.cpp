@@ -51,7 +51,7 @@ Setup& setup() {
 void prepare() {
     Setup& s = setup();
     s.directory = std::filesystem::temp_directory_path() /
-                  ("trelimp_format_render_bench_" + std::to_string(platform::currentProcessId()));
+                  ("trelimp_FM_EvaluateFormat_bench_" + std::to_string(platform::currentProcessId()));
     std::filesystem::create_directories(s.directory);
     std::ofstream(s.directory / "zec.msg")
         << "#define warn 3\n"

@@ -30,8 +30,9 @@ std::string& messageFilePath() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const std::filesystem::path directory = enterFuzzWorkDirectory("trelimp_message_file_fuzz");
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    const std::filesystem::path directory =
+        enterFuzzWorkDirectory(argc, argv, "trelimp_M_MessageFileReader_fuzz");
     ::setenv("ZECBIN", directory.c_str(), 1);
     ::setenv("ZECTEMPFILES", directory.c_str(), 1);
     C_CmdArgs args("zec");

@@ -67,8 +67,9 @@ void evaluate(const FM_TokenList& tokens, const U_RefPtr<M_Diagnostic>& diagnost
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const std::filesystem::path directory = enterFuzzWorkDirectory("trelimp_output_format_fuzz");
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    const std::filesystem::path directory =
+        enterFuzzWorkDirectory(argc, argv, "trelimp_FM_EvaluateFormat_fuzz");
     ::setenv("ZECBIN", directory.c_str(), 1);
     ::setenv("ZECTEMPFILES", directory.c_str(), 1);
     std::ofstream(directory / "zec.msg") << "#define warn 3\n"
