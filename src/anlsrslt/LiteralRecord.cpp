@@ -91,7 +91,11 @@ bool addLiteralRecord(const std::string& line, P_LiteralStore& store) {
     if (!literal.isSet()) {
         return false;
     }
-    return store.insert(literal).second;
+    // The analyser writes the literals of a file in the order of their
+    // positions, so a new literal mostly belongs at the end: tried first.
+    const std::size_t size = store.size();
+    store.insert(store.end(), literal);
+    return store.size() != size;
 }
 
 U_RefPtr<P_Literal> parseLiteralRecord(std::string_view line) {

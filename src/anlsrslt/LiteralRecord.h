@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "anlsrslt/P_Literal.h"
+#include "util/FixedSizePool.h"
 #include "util/U_Ref.h"
 
 // Literal records (unit "LiteralRecord"): one line per literal constant of
@@ -36,7 +37,9 @@ struct P_LiteralPositionLess {
     bool operator()(const U_RefPtr<P_Literal>& a, const U_RefPtr<P_Literal>& b) const;
 };
 
-using P_LiteralStore = std::set<U_RefPtr<P_Literal>, P_LiteralPositionLess>;
+// The nodes come from a FixedSizePool, as the literals do.
+using P_LiteralStore = std::set<U_RefPtr<P_Literal>, P_LiteralPositionLess,
+                                FixedSizePoolAllocator<U_RefPtr<P_Literal>>>;
 
 // Post-analysis interface: registers readLiteralRecord for the tag "LIT".
 // Throws std::bad_alloc.

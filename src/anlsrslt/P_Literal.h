@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "anlsrslt/FilenameProxy.h"
+#include "util/FixedSizePool.h"
 #include "util/U_Ref.h"
 
 // Codes of a literal's letters and flag words, as the literal reader
@@ -64,6 +66,14 @@ public:
           kind(kind) {}
     P_Literal(const P_Literal&) = delete;
     P_Literal& operator=(const P_Literal&) = delete;
+
+    // Literals come from a FixedSizePool: one is made for every "LIT" line.
+    static void* operator new(std::size_t size) {
+        return FixedSizePoolFor<P_Literal>::allocate(size);
+    }
+    static void operator delete(void* memory, std::size_t size) noexcept {
+        FixedSizePoolFor<P_Literal>::deallocate(memory, size);
+    }
 
     const char* const spelling;
     const char* const suffix;
