@@ -12,13 +12,17 @@
 // them.
 //
 // BM_TaggedLineReaderAlone reads the file with the tagged-line reader and
-// touches each record; BM_ClientRecordReading runs the read driver over the
-// source with the three readers registered (an allocation and a
-// control-graph callback, the literals enabled) and the DEFINE reader with a
-// define callback, so that the DEFINE lines are read on both sides. The
-// reading runs once, into a fresh model, as in a real run; the reader alone
-// runs five times. The program ends with the ratio of the times (goal: at
-// most 3).
+// touches each record. BM_DefineReadingAlone runs the read driver over the
+// source with the DEFINE reader alone (a define callback): the DEFINE lines
+// read, every other line skipped. BM_ClientRecordReading then runs the read
+// driver with the three readers registered (an allocation and a
+// control-graph callback, the literals enabled) and the DEFINE reader with
+// its define callback, so that the DEFINE lines are read on both sides of
+// the second ratio. Registrations last for the process, so the DEFINE
+// reading alone runs first; each reading runs once, as in a real run (the
+// second finds the functions' symbols made by the first); the reader alone
+// runs five times. The program ends with the ratios of the times, real and
+// CPU (goal: at most 3 against the tagged-line reader alone).
 //
 // 42000 functions by default (about a million lines); TRELIMP_BENCH_FUNCTIONS
 // sets another number. The file is made in a temporary directory that is
@@ -81,8 +85,7 @@ Counts& counts() {
 // Names and type texts are single words, as the analyser writes them.
 std::string functionName(int function) {
     return "app::mod" + std::to_string(function % 97) +
-           "::Widget<int,std::pair<char,long>>::update" + std::to_string(function) +
-           "(int,char*)";
+           "::Widget<int,std::pair<char,long>>::update" + std::to_string(function) + "(int,char*)";
 }
 
 // One literal line of a function's body, the kth.
@@ -171,6 +174,11 @@ void onGraph(P_ControlGraph* graph) {
     counts().edges += getControlGraphEdges(graph).size();
 }
 
+int registerDefineReader(U_RefPtr<C_CmdArgs>&, int&) {
+    registerNewSymbolCallback(onDefine);
+    return 0;
+}
+
 int registerReaders(U_RefPtr<C_CmdArgs>&, int&) {
     registerNewSymbolCallback(onDefine);
     P_registerAllocCallback(onAlloc);
@@ -198,19 +206,32 @@ void BM_TaggedLineReaderAlone(benchmark::State& state) {
     setBytes(state);
 }
 
+// Runs the read driver over the source with the readers that registration
+// registers.
+void readSource(int (*registration)(U_RefPtr<C_CmdArgs>&, int&)) {
+    std::vector<char*> pointers;
+    for (std::string& word : corpus().words) {
+        pointers.push_back(word.data());
+    }
+    C_OrphanFileHandler files;
+    U_RefPtr<C_CmdArgs> args(
+        new C_CmdArgs("zec", static_cast<int>(pointers.size()), pointers.data()));
+    args->processOptions(&files);
+    U_RefPtr<P_ReadDriver> driver(new P_ReadDriver("1.0", registration));
+    driver->setCmdArgs(args);
+    benchmark::DoNotOptimize(driver->run(files));
+}
+
+void BM_DefineReadingAlone(benchmark::State& state) {
+    for (auto _ : state) {
+        readSource(registerDefineReader);
+    }
+    setBytes(state);
+}
+
 void BM_ClientRecordReading(benchmark::State& state) {
     for (auto _ : state) {
-        std::vector<char*> pointers;
-        for (std::string& word : corpus().words) {
-            pointers.push_back(word.data());
-        }
-        C_OrphanFileHandler files;
-        U_RefPtr<C_CmdArgs> args(
-            new C_CmdArgs("zec", static_cast<int>(pointers.size()), pointers.data()));
-        args->processOptions(&files);
-        U_RefPtr<P_ReadDriver> driver(new P_ReadDriver("1.0", registerReaders));
-        driver->setCmdArgs(args);
-        benchmark::DoNotOptimize(driver->run(files));
+        readSource(registerReaders);
     }
     // What the model holds afterwards: a line that the readers drop (a name
     // without symbol, a malformed field) would show here.
@@ -222,6 +243,7 @@ void BM_ClientRecordReading(benchmark::State& state) {
 }
 
 BENCHMARK(BM_TaggedLineReaderAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DefineReadingAlone)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ClientRecordReading)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
@@ -250,6 +272,14 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("BM_ClientRecordReading", "BM_TaggedLineReaderAlone", 3);
+    reporter.printRatio("BM_ClientRecordReading", "BM_DefineReadingAlone", 3);
+    // The machine's load moves real time more than CPU time.
+    for (const char* baseline : {"BM_TaggedLineReaderAlone", "BM_DefineReadingAlone"}) {
+        if (reporter.cpuTime(baseline) > 0) {
+            std::printf("cpu ratio BM_ClientRecordReading / %s = %.2f\n", baseline,
+                        reporter.cpuTime("BM_ClientRecordReading") / reporter.cpuTime(baseline));
+        }
+    }
     benchmark::Shutdown();
 
     std::filesystem::remove_all(corpus().directory);
