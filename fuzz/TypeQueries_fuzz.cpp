@@ -6,7 +6,10 @@
 //   - a text is an array exactly when it begins with '[' and has five or
 //     more bytes;
 //   - the element type lies inside the text (between its first ',' and its
-//     last ']'), and asking again gives the same pointer.
+//     last ']'), and asking again gives the same pointer;
+//   - a dimension written with digits is not negative.
+// The element types asked for stay interned for the process, so the target's
+// memory grows with the number of distinct texts it has tried.
 
 #include <cstddef>
 #include <cstdint>
@@ -41,8 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(elementText.empty() || type.find(elementText) != std::string::npos);
     require(P_getArrayElementType(type.c_str()) == element);
     if (!undimensioned) {
-        static volatile int sink;
-        sink = P_getArrayDimension(type.c_str());
+        const int dimension = P_getArrayDimension(type.c_str());
+        // Digits right after the '[' never read as a negative number.
+        require(!(type[1] >= '1' && type[1] <= '9') || dimension >= 0);
     }
     return 0;
 }
