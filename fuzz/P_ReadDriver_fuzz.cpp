@@ -1,8 +1,12 @@
 // Arbitrary bytes as the record file of one source, read by the read driver
 // with every reader that trelimp enables registered: "DEFINE" (through the
 // define callbacks), "R" with the six relation kinds and the include
-// relations, "EXTV" and "S". The debug words of the readers' reports are on;
-// standard output is discarded. Runs in an empty temporary directory with a
+// relations, "EXTV" and "S", and the readers a client may add: "ALLOC" and
+// "CTLG"/"CTLGN" with a callback each, and "LIT". After each input the node
+// and edge walks of the graphs it finished run to their end, and the literal
+// walk goes a bounded number of steps (the store grows over the inputs) and
+// gives its id back when it stops early. The debug words of the readers'
+// reports are on; standard output is discarded. Runs in an empty temporary directory with a
 // fixed environment; the model grows over the inputs as it grows over the
 // record files of one run. The source is @ROOT@/src/a.c: every "@ROOT@" of
 // the input stands for the work directory, so that the seeds' record lines
@@ -23,13 +27,19 @@
 #include <vector>
 
 #include "FuzzWorkDirectory.h"
+#include "anlsrslt/AllocRecord.h"
+#include "anlsrslt/ControlGraphIterators.h"
+#include "anlsrslt/ControlGraphRecord.h"
 #include "anlsrslt/DefineCallbacks.h"
 #include "anlsrslt/ExternVarRecord.h"
+#include "anlsrslt/LiteralIterators.h"
+#include "anlsrslt/LiteralRecord.h"
 #include "anlsrslt/MetricRecord.h"
 #include "anlsrslt/ModelRecords.h"
 #include "anlsrslt/P_ReadDriver.h"
 #include "anlsrslt/RelationInclude.h"
 #include "anlsrslt/RelationRecord.h"
+#include "anlsrslt/postanalysis.h"
 #include "app/C_CmdArgs.h"
 #include "app/C_OrphanFileHandler.h"
 
@@ -40,6 +50,8 @@ struct State {
     std::string recordFile;
     U_RefPtr<C_CmdArgs> args;
     C_OrphanFileHandler files;
+    // The graphs finished by the current input.
+    std::vector<P_ControlGraph*> graphs;
 };
 
 State& state() {
@@ -55,12 +67,75 @@ void check(bool condition) {
 
 void onDefine(P_Symbol*, P_Define*) {}
 
+void onAlloc(P_Alloc* record) {
+    check(P_getAllocName(record) != nullptr && P_getAllocFile(record) != nullptr &&
+          P_getAllocSymbol(record) != nullptr);
+    check(P_isAllocPlain(record) + P_isAllocArray(record) + P_isAllocOld(record) +
+              P_isAllocOther(record) ==
+          1);
+}
+
+void onGraph(P_ControlGraph* graph) {
+    check(P_getControlGraphName(graph) != nullptr && P_getControlGraphSymbol(graph) != nullptr);
+    state().graphs.push_back(graph);
+}
+
+// Walks the nodes and edges of the graphs of this input to their end; the
+// id of an empty walk is given back.
+void walkGraphs() {
+    for (P_ControlGraph* graph : state().graphs) {
+        std::size_t nodes = 0;
+        const std::int32_t nodeId = getFirstControlGraphNode(graph);
+        for (; !isControlGraphNodeAtEnd(nodeId); getNextControlGraphNode(nodeId)) {
+            getCurrentControlGraphNode(nodeId);
+            ++nodes;
+        }
+        check(nodes == getControlGraphNodes(graph).size());
+        const std::int32_t edgeId = getFirstControlGraphEdge(graph);
+        for (; !isControlGraphEdgeAtEnd(edgeId); getNextControlGraphEdge(edgeId)) {
+            P_ControlGraphEdge* edge = getCurrentControlGraphEdge(edgeId);
+            check(edge != nullptr);
+            P_getControlGraphEdgeFrom(edge);
+            P_getControlGraphEdgeTo(edge);
+        }
+        if (nodes == 0) {
+            releaseControlGraphNodeIterator(nodeId);
+        }
+        if (getControlGraphEdges(graph).empty()) {
+            releaseControlGraphEdgeIterator(edgeId);
+        }
+    }
+    state().graphs.clear();
+}
+
+// Walks at most a bounded number of literals, asking each its predicates.
+void walkLiterals() {
+    std::int32_t id = getFirstLiteral();
+    for (int step = 0; step < 64; ++step) {
+        if (isLiteralAtEnd(id)) {
+            break;
+        }
+        P_Literal* literal = getCurrentLiteral(id);
+        check(literal != nullptr && P_getLiteralSpelling(literal) != nullptr);
+        if (PI_hasLiteralSuffix(literal)) {
+            P_getLiteralSuffix(literal);
+        }
+        if (getNextLiteral(id)) {
+            return;
+        }
+    }
+    releaseLiteralIterator(id);
+}
+
 int registerReaders(U_RefPtr<C_CmdArgs>&, int&) {
     P_enableMetric("CY");
     enableRelationIncludeAndExternVarRecords();
     registerNewSymbolCallback(onDefine);
     registerDeclarationCallback(onDefine);
     registerDefinitionCallback(onDefine);
+    P_registerAllocCallback(onAlloc);
+    P_registerControlGraphCallback(onGraph);
+    P_enableLiterals();
     return 0;
 }
 
@@ -106,5 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     U_RefPtr<P_ReadDriver> driver(new P_ReadDriver("1.0", registerReaders));
     driver->setCmdArgs(s.args);
     check(driver->run(s.files) == 0);
+    walkGraphs();
+    walkLiterals();
     return 0;
 }

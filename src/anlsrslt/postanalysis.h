@@ -36,6 +36,9 @@
 // P_registerPostAnalysisFunction, the queries and iterator ids walk the
 // finished model.
 
+#include "anlsrslt/AllocRecord.h"
+#include "anlsrslt/ControlGraphIterators.h"
+#include "anlsrslt/ControlGraphRecord.h"
 #include "anlsrslt/CrossModuleAnalysisNames.h"
 #include "anlsrslt/DefineCallbacks.h"
 #include "anlsrslt/DefineIterators.h"
@@ -43,6 +46,8 @@
 #include "anlsrslt/ExternVarIterators.h"
 #include "anlsrslt/ExternVarRecord.h"
 #include "anlsrslt/IncludeIterators.h"
+#include "anlsrslt/LiteralIterators.h"
+#include "anlsrslt/LiteralRecord.h"
 #include "anlsrslt/MetricLookup.h"
 #include "anlsrslt/MetricRecord.h"
 #include "anlsrslt/ModelRecords.h"
@@ -59,6 +64,14 @@
 #include "anlsrslt/SourceFileReader.h"
 #include "anlsrslt/SymbolIterators.h"
 #include "anlsrslt/SymbolKindCallbacks.h"
+#include "anlsrslt/TypeQueries.h"
 
 // Returns handle unchanged (any handle of the interface, or null).
 void* P_passThrough(void* handle);
+
+// The interned suffix word of a literal that has a suffix (PI_hasLiteralSuffix,
+// LiteralRecord.h). A literal without one, or a null literal, ends the process
+// through the assertion report of unit "postanalysis": "PI_hasLiteralSuffix
+// (han) && \"Only try to get a suffix if there was one\"" (or the null check
+// of PI_hasLiteralSuffix first).
+const char* P_getLiteralSuffix(P_Literal* han);

@@ -105,6 +105,15 @@ const Family kFamilies[] = {
      },
      releaseExternVarIterator,
      {"helper,counter=6", "counter,helper=4", "counter,helper=8"}},
+    {"literals",
+     getFirstLiteral,
+     getNextLiteral,
+     isLiteralAtEnd,
+     [](const PostAnalysisModelTest& m, std::int32_t id) {
+         return described(m, getCurrentLiteral(id));
+     },
+     releaseLiteralIterator,
+     {"a.c:3:4 'x'", "a.c:3:9 42", "a.c:7:1 1.5f"}},
 };
 
 class IteratorFamilyTest : public PostAnalysisModelTest,
@@ -225,8 +234,9 @@ TEST_F(PostAnalysisModelTest, FamiliesHaveIdSpacesOfTheirOwn) {
     std::int32_t include = getFirstInclude();
     std::int32_t relation = getFirstRelationC();
     std::int32_t externVar = getFirstExternVar();
-    EXPECT_EQ((std::vector<std::int32_t>{define, symbol, include, relation, externVar}),
-              (std::vector<std::int32_t>{0, 0, 0, 0, 0}));
+    std::int32_t literal = getFirstLiteral();
+    EXPECT_EQ((std::vector<std::int32_t>{define, symbol, include, relation, externVar, literal}),
+              (std::vector<std::int32_t>{0, 0, 0, 0, 0, 0}));
     getNextSymbol(symbol);
     EXPECT_EQ(describe(getCurrentDefine(define)), "A<T>@3");
     EXPECT_EQ(describe(getCurrentSymbol(symbol)), "helper@2");

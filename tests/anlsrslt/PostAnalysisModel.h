@@ -3,9 +3,9 @@
 // A small model read through the real read driver and record readers, for
 // the tests of the post-analysis interface: one source whose record file
 // holds definitions (with a redeclaration and template defines), includes,
-// relations of kinds C, X and B, and external variables, read with every
-// reader that trelimp enables. The model is process-wide and stays after the
-// run, as it does for the Trellan writer.
+// relations of kinds C, X and B, external variables and literals, read with
+// every reader that trelimp enables and the literal reader. The model is process-wide and stays
+// after the run, as it does for the Trellan writer.
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,11 @@ protected:
         "<R>B helper counter 4 V\n"
         "<EXTV> counter helper 4\n"
         "<EXTV> helper counter 6\n"
-        "<EXTV> counter helper 8\n";
+        "<EXTV> counter helper 8\n"
+        "<LIT> 42 - - @/a.c 3 9 I D- 42 N M\n"
+        "<LIT> 'x' - - @/a.c 3 4 I Cx 'x' C M\n"
+        "<LIT> 1.5f f - @/a.c 7 1 I FE 1.5f N M\n"
+        "<LIT> 9 - - @/a.c 3 9 I D- 9 N M\n";
 
     // Writes the record file of a.c and runs the read driver over a.c with
     // words before it; standard output and standard error are kept.
@@ -91,6 +95,11 @@ public:
                plain(P_getExternVarSecondName(record)) + "=" +
                std::to_string(P_getExternVarNumber(record));
     }
+    std::string describe(P_Literal* literal) const {
+        return shortFile(P_getLiteralFile(literal)) + ":" +
+               std::to_string(P_getLiteralLine(literal)) + ":" +
+               std::to_string(P_getLiteralColumn(literal)) + " " + P_getLiteralSpelling(literal);
+    }
     std::string describe(const char* text) const { return text; }
 
 protected:
@@ -102,10 +111,11 @@ protected:
 private:
     static void keepDefines(P_Symbol*, P_Define*) {}
 
-    // What trelimp's registration enables, and a define callback so that
-    // the DEFINE records are kept.
+    // What trelimp's registration enables, a define callback so that the
+    // DEFINE records are kept, and the literals.
     static int registerEverything(U_RefPtr<C_CmdArgs>&, int&) {
         enableRelationIncludeAndExternVarRecords();
+        P_enableLiterals();
         P_registerNewSymbolCallback(keepDefines);
         return 0;
     }
