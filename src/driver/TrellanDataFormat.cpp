@@ -197,8 +197,8 @@ std::string entityOccurrenceLine(int fileId, const Entity& entity, P_Define* def
     line.push_back(kTab);
     appendDecimal(line, P_getDefineLine(define));
     const char* name = P_getDefineName(define);
-    const char* complexity = getMetricStringByEncodedName(name, "STCYC");
-    const char* linesOfCode = getMetricStringByEncodedName(name, "STLOC");
+    const char* complexity = getMetricStringByInternedName(name, "STCYC");
+    const char* linesOfCode = getMetricStringByInternedName(name, "STLOC");
     if (complexity != nullptr && linesOfCode != nullptr) {
         line += "\t+\t";
         line += complexity;
