@@ -47,6 +47,7 @@
 #include "app/C_CmdArgs.h"
 #include "app/C_CurrentArgs.h"
 #include "app/TaggedLineReader.h"
+#include "app/U_FilenameConversions.h"
 #include "platform/Process.h"
 #include "util/U_InternName.h"
 #include "util/U_QualifiedNameEncoding.h"
@@ -338,10 +339,10 @@ void BM_DefineRecordsParseAndSymbolTable(benchmark::State& state) {
 
 void BM_DefineRecordsThroughRegistry(benchmark::State& state) {
     P_registerNewSymbolCallback(newSymbol);
-    const U_Filename output = U_Filename::fromInternalPath(files().outputDirectory);
+    const U_Filename output = fromInternalPath(files().outputDirectory);
     std::vector<U_Filename> sources;
     for (const std::string& source : files().sources) {
-        sources.push_back(U_Filename::fromInternalPath(source));
+        sources.push_back(fromInternalPath(source));
     }
     std::vector<std::unique_ptr<SymbolTable>> tables;
     for (auto _ : state) {

@@ -34,6 +34,7 @@
 #include "app/C_CmdArgs.h"
 #include "app/C_ConfigurationException.h"
 #include "app/C_CurrentArgs.h"
+#include "app/U_FilenameConversions.h"
 #include "platform/Process.h"
 #include "util/U_Filename.h"
 
@@ -132,8 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // (define linking's tables still grow).
     SymbolTable table;
     try {
-        readSourceRecords(U_Filename::fromInternalPath(fuzzWorkDirectory() + "/out"),
-                          U_Filename::fromInternalPath("source.c"), &table);
+        readSourceRecords(fromInternalPath(fuzzWorkDirectory() + "/out"),
+                          fromInternalPath("source.c"), &table);
     } catch (const C_ConfigurationException&) {
         // The only failure a record file may cause (its translation).
     }

@@ -9,6 +9,7 @@
 // selects the encoding settings, as in a trelimp run; its BIN variable
 // (ZECBIN or ZECPPBIN) must be set. Prints one line of counts; exit code 1
 // when a file cannot be opened (after reading the others), 2 on a usage error.
+// --help (or -h) prints the usage on standard output and exits 0.
 
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +23,15 @@
 #include "app/TaggedLineReader.h"
 
 namespace {
+
+constexpr const char* usageText =
+    "usage: record-scan [--product zec|zecpp] [--list FILE]... [RECORD-FILE]...\n"
+    "Reads record files with the tagged-line reader alone and prints one line of counts.\n"
+    "  --product P  zec or zecpp (default zecpp): the encoding settings; its BIN\n"
+    "               variable (ZECBIN or ZECPPBIN) must be set\n"
+    "  --list FILE  a file that names one record file a line (may be repeated)\n"
+    "  --help, -h   this text\n"
+    "Exit code 1 when a record file cannot be opened, 2 on a usage error.\n";
 
 struct ScanCounts {
     std::uint64_t files = 0;
@@ -69,8 +79,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
+        if (word == "--help" || word == "-h") {
+            std::fputs(usageText, stdout);
+            return 0;
+        }
         if ((word == "--product" || word == "--list") && i + 1 >= argc) {
             std::fprintf(stderr, "record-scan: %s needs a value\n", word.c_str());
+            std::fputs(usageText, stderr);
             return 2;
         }
         if (word == "--product") {

@@ -59,12 +59,12 @@ private:
 const char* P_getCrossModuleAnalysisFileName(std::int32_t encoding) {
     static NameCache cache;
     return cache.lookup(selectedCode(encoding, 159),
-                        [](const U_Filename& file) { return file.toInternalString(); });
+                        [](const U_Filename& file) { return file.toString(); });
 }
 
 const char* P_getCrossModuleAnalysisDirectory(std::int32_t encoding) {
     static NameCache cache;
     return cache.lookup(selectedCode(encoding, 178), [](const U_Filename& file) {
-        return static_cast<std::string>(dirName(U_String(file.toInternalString())));
+        return static_cast<std::string>(dirName(U_String(file.toString())));
     });
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "anlsrslt/DefineCallbacks.h"
-#include "anlsrslt/DefineMaps.h"
+#include "anlsrslt/DefineLinking.h"
 #include "anlsrslt/DefineRecordParser.h"
 #include "anlsrslt/P_Define.h"
 #include "anlsrslt/P_Symbol.h"

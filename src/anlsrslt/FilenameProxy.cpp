@@ -18,7 +18,7 @@ std::map<U_Filename, U_RefPtr<FilenameProxy>>& proxyCache() {
 
 FilenameProxy::FilenameProxy(const U_Filename& file)
     : m_file(file),
-      m_nameId(internName(file.toInternalString())),
+      m_nameId(internName(file.toString())),
       m_fileOrder(file.fullPathHandle().hashValue()) {}
 
 FilenameProxy::~FilenameProxy() = default;

@@ -18,6 +18,7 @@
 #include "app/C_OptionAccessors.h"
 #include "app/C_OptionFilename.h"
 #include "app/C_Options.h"
+#include "app/U_FilenameConversions.h"
 #include "platform/HeapPages.h"
 #include "util/U_Assert.h"
 
@@ -82,7 +83,7 @@ std::vector<P_InputFile> P_DriverBase::collectInputFiles(U_RefPtr<C_CmdArgs> /*a
 
 int P_DriverBase::readInputFile(SymbolTable& symbols, unsigned index,
                                 const std::vector<P_InputFile>& inputs, const P_InputFile& entry) {
-    const U_Filename directory = U_Filename::fromInternalPath(entry.outputDirectory);
+    const U_Filename directory = fromInternalPath(entry.outputDirectory);
     readSource(index, static_cast<unsigned>(inputs.size()), entry.file);
     return readSourceRecords(directory, entry.file, &symbols);
 }

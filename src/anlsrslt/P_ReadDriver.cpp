@@ -11,6 +11,7 @@
 #include "app/C_OptionFilename.h"
 #include "app/C_Options.h"
 #include "app/QL_TextConversion.h"
+#include "app/U_FilenameConversions.h"
 #include "util/U_Assert.h"
 #include "util/U_Path.h"
 
@@ -45,7 +46,7 @@ int P_ReadDriver::determineAnalysisMode(U_RefPtr<C_CmdArgs>& /*args*/,
 }
 
 void P_ReadDriver::reportFileOpenError(const P_FileOpenException& error) {
-    std::cerr << fromInternalEncoding(error.file().toInternalString()) << std::endl;
+    std::cerr << fromInternalEncoding(error.file().toString()) << std::endl;
 }
 
 std::vector<P_InputFile> P_ReadDriver::collectInputFilesWithCmaf(U_RefPtr<C_CmdArgs> args,
@@ -61,9 +62,8 @@ std::vector<P_InputFile> P_ReadDriver::collectInputFilesWithCmaf(U_RefPtr<C_CmdA
     if (!crossModuleFile.isSet() || crossModuleFile.value().empty()) {
         return inputs;
     }
-    const U_Filename file =
-        U_Filename::fromInternalPath(U_Path::toSlashes(crossModuleFile.value()));
-    const std::string directory = U_Path::dirName(file.toInternalString());
+    const U_Filename file = fromInternalPath(U_Path::toSlashes(crossModuleFile.value()));
+    const std::string directory = U_Path::dirName(file.toString());
     setCrossModuleAnalysisFile(file);
     setCrossModuleAnalysisDirectory(directory);
     inputs.push_back(P_InputFile{directory, file});

@@ -7,6 +7,7 @@
 #include "anlsrslt/RecordLineCursor.h"
 #include "app/QL_Encoding.h"
 #include "app/QL_TextConversion.h"
+#include "app/U_FilenameConversions.h"
 #include "util/U_Characters.h"
 #include "util/U_LiteralToken.h"
 #include "util/U_Path.h"
@@ -82,8 +83,8 @@ void fileProxyForText(std::string_view text, U_RefPtr<FilenameProxy>& out) {
     auto found = known.find(text);
     if (found == known.end()) {
         const std::string path = U_Path::toSlashes(std::string(text));
-        U_RefPtr<FilenameProxy> proxy = FilenameProxy::get(
-            U_Filename::fromInternalPath(toInternalEncoding(path, kEncodingEuc)));
+        U_RefPtr<FilenameProxy> proxy =
+            FilenameProxy::get(fromInternalPath(toInternalEncoding(path, kEncodingEuc)));
         found = known.emplace(std::string(text), proxy).first;
     }
     const U_RefPtr<FilenameProxy> proxy = found->second;

@@ -39,7 +39,7 @@ RecordLineCursor& readFileField(RecordLineCursor& cursor, U_RefPtr<FilenameProxy
 // a text longer than one byte that begins and ends with '"' loses those two
 // quotes; a text equal to the cached one with A-Z folded gives the cached
 // proxy; otherwise every '\' becomes '/', the path is made canonical
-// (U_Filename::fromInternalPath, once per distinct text) and
+// (fromInternalPath, once per distinct text) and
 // FilenameProxy::get gives the proxy, which is cached with the text (quotes
 // removed, separators as given).
 // Throws std::bad_alloc.

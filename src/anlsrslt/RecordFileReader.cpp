@@ -6,16 +6,17 @@
 #include "anlsrslt/SymbolTableContext.h"
 #include "app/C_ResultFileNames.h"
 #include "app/TaggedLineReader.h"
+#include "app/U_FilenameConversions.h"
 
 U_Filename recordFileName(const U_Filename& directory, const U_Filename& source) {
-    return U_Filename::fromInternalPath(
-        metricsFileName(U_String(directory.toInternalString()), U_String(source.givenPath())));
+    return fromInternalPath(
+        metricsFileName(U_String(directory.toString()), U_String(source.givenName())));
 }
 
 int readSourceRecords(const U_Filename& directory, const U_Filename& source, SymbolTable* symbols) {
     const U_Filename file = recordFileName(directory, source);
     TaggedLineReader reader;
-    if (!reader.open(file.toInternalString())) {
+    if (!reader.open(file.toString())) {
         throw P_FileOpenException(file);
     }
     setSymbolTableContext(symbols);

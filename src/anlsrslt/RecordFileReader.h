@@ -12,7 +12,7 @@ class SymbolTable;
 
 // The record file of source in the output directory: the directory's
 // canonical path joined with the source's base name (as the caller gave the
-// source), then ".met"; made canonical (U_Filename::fromInternalPath).
+// source), then ".met"; made canonical (fromInternalPath).
 U_Filename recordFileName(const U_Filename& directory, const U_Filename& source);
 
 // Reads the record file of source in directory into the model:

@@ -53,17 +53,6 @@ void setOption(C_OptionBase& option, const std::string& rest, std::istream& in) 
 
 }  // namespace
 
-std::string readOptionValue(const std::string& name, std::istream& in) {
-    std::string value;
-    if (!std::getline(in, value)) {
-        throw C_ValueExpectedException(name);
-    }
-    if (!value.empty() && value[0] == '=') {
-        value.erase(0, 1);
-    }
-    return value;
-}
-
 void parseArguments(C_CmdArgs& args, std::istream& in, C_OrphanHandler* handler) {
     CurrentStreamScope scope(in);
     const C_ProductEntry* row = productRow(args.productIndex());

@@ -1,17 +1,9 @@
 #pragma once
 
 #include <istream>
-#include <string>
 
 class C_CmdArgs;
 class C_OrphanHandler;
-
-// The value of the option name: the rest of the current line of in (for the
-// argument stream the next whole word, for a string stream over an inline
-// value the whole text), one leading '=' removed. The value may come from the
-// next source when the option was the last word of its own. Throws
-// C_ValueExpectedException with name when in has nothing left to read.
-std::string readOptionValue(const std::string& name, std::istream& in);
 
 // The parse loop: reads in, one word per line, in order, and hands every word
 // to args:

@@ -3,7 +3,7 @@
 #include "app/C_OptionAccessors.h"
 
 U_String filenameText(bool expand, const U_Filename& file) {
-    return expand ? file.toInternalString() : file.givenPath();
+    return expand ? file.toString() : file.givenName();
 }
 
 U_String filenameText(const U_Filename& file) {

@@ -40,6 +40,14 @@ public:
     std::string name() const { return m_name; }
 
 protected:
+    // The value of this option for parse: the rest of the current line of in
+    // (for the argument stream the next whole word, for a string stream over
+    // an inline value the whole text), one leading '=' removed. The value may
+    // come from the next source when the option was the last word of its own.
+    // Throws C_ValueExpectedException with name() when in has nothing left
+    // to read.
+    std::string readOptionValue(std::istream& in) const;
+
     C_OptionBase(const C_OptionBase&) = default;
     C_OptionBase& operator=(const C_OptionBase&) = default;
 

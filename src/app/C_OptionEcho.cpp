@@ -3,8 +3,6 @@
 #include <iostream>
 #include <utility>
 
-#include "app/C_ArgumentParser.h"
-
 C_OptionEcho::C_OptionEcho(std::string name) : C_OptionBase(std::move(name)) {}
 
 std::string C_OptionEcho::valueText() const {
@@ -12,6 +10,6 @@ std::string C_OptionEcho::valueText() const {
 }
 
 bool C_OptionEcho::parse(std::istream& in, const bool& /*inlineValue*/) {
-    std::cout << readOptionValue(name(), in) << '\n' << std::flush;
+    std::cout << readOptionValue(in) << '\n' << std::flush;
     return true;
 }

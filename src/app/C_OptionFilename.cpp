@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/C_ArgumentParser.h"
 #include "app/QL_TextConversion.h"
 #include "util/U_Path.h"
 
@@ -34,6 +33,6 @@ void C_OptionFilename::resetToDefault() {
 }
 
 bool C_OptionFilename::parse(std::istream& in, const bool& /*inlineValue*/) {
-    m_value = heldForm(readOptionValue(name(), in));
+    m_value = heldForm(readOptionValue(in));
     return true;
 }

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "app/C_ArgumentParser.h"
 #include "app/C_CmdArgs.h"
 #include "app/C_CurrentArgs.h"
 #include "app/C_FilenameText.h"
 #include "app/C_Options.h"
 #include "app/QL_TextConversion.h"
+#include "app/U_FilenameConversions.h"
 #include "util/U_Assert.h"
 #include "util/U_Path.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 // The file that a name written by the user (current encoding) names.
 U_Filename fileNamed(const std::string& name) {
-    return U_Filename::fromInternalPath(U_Path::toSlashes(toInternalEncoding(name)));
+    return fromInternalPath(U_Path::toSlashes(toInternalEncoding(name)));
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void C_OptionFilenameList::resetToDefault() {
 }
 
 bool C_OptionFilenameList::parse(std::istream& in, const bool& /*inlineValue*/) {
-    const std::string name = readOptionValue(this->name(), in);
+    const std::string name = readOptionValue(in);
     m_argv.clear();
     m_files.push_back(fileNamed(name));
     return true;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/C_ArgumentParser.h"
 #include "app/C_CmdArgs.h"
 #include "app/C_OptionErrors.h"
 #include "app/C_ProductLookup.h"
@@ -25,7 +24,7 @@ std::string C_OptionForget::valueText() const {
 }
 
 bool C_OptionForget::parse(std::istream& in, const bool& /*inlineValue*/) {
-    const std::string text = readOptionValue(name(), in);
+    const std::string text = readOptionValue(in);
     C_OptionBase* option = nullptr;
     if (m_owner != nullptr) {
         if (const C_ProductEntry* row = productRow(m_owner->productIndex())) {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/C_ArgumentParser.h"
 #include "app/QL_TextConversion.h"
 
 C_OptionI8NString::C_OptionI8NString(std::string name, const std::string& defaultValue)
@@ -23,6 +22,6 @@ void C_OptionI8NString::resetToDefault() {
 }
 
 bool C_OptionI8NString::parse(std::istream& in, const bool& /*inlineValue*/) {
-    m_value = toInternalEncoding(readOptionValue(name(), in));
+    m_value = toInternalEncoding(readOptionValue(in));
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/C_ArgumentParser.h"
 #include "util/U_StringUtils.h"
 
 C_OptionInt::C_OptionInt(std::string name, std::int32_t defaultValue)
@@ -17,6 +16,6 @@ void C_OptionInt::resetToDefault() {
 }
 
 bool C_OptionInt::parse(std::istream& in, const bool& /*inlineValue*/) {
-    m_value = U_stringToInt(readOptionValue(name(), in));
+    m_value = U_stringToInt(readOptionValue(in));
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/C_ArgumentParser.h"
 #include "util/U_NumberRanges.h"
 #include "util/U_StringUtils.h"
 
@@ -76,7 +75,7 @@ void C_OptionIntList::resetToDefault() {
 }
 
 bool C_OptionIntList::parse(std::istream& in, const bool& /*inlineValue*/) {
-    const std::string text = readOptionValue(name(), in);
+    const std::string text = readOptionValue(in);
     changed();
     U_parseNumberRanges(text, m_values);
     return true;

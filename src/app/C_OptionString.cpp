@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "app/C_ArgumentParser.h"
-
 C_OptionString::C_OptionString(std::string name, std::string defaultValue)
     : C_OptionBase(std::move(name)), m_value(defaultValue), m_default(std::move(defaultValue)) {}
 
@@ -27,6 +25,6 @@ void C_OptionString::resetToDefault() {
 }
 
 bool C_OptionString::parse(std::istream& in, const bool& /*inlineValue*/) {
-    m_value = readOptionValue(name(), in);
+    m_value = readOptionValue(in);
     return true;
 }

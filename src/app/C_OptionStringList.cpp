@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "app/C_ArgumentParser.h"
-
 C_OptionStringList::C_OptionStringList(std::string name) : C_OptionBase(std::move(name)) {}
 
 char** C_OptionStringList::argv() {
@@ -46,7 +44,7 @@ void C_OptionStringList::resetToDefault() {
 }
 
 bool C_OptionStringList::parse(std::istream& in, const bool& /*inlineValue*/) {
-    std::string word = readOptionValue(name(), in);
+    std::string word = readOptionValue(in);
     m_argv.clear();
     m_values.push_back(std::move(word));
     return true;

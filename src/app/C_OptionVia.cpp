@@ -17,7 +17,7 @@ std::string C_OptionVia::valueText() const {
 }
 
 bool C_OptionVia::parse(std::istream& in, const bool& inlineValue) {
-    const std::string fileName = readOptionValue(name(), in);
+    const std::string fileName = readOptionValue(in);
     // An inline name arrives in a string stream of its own; the file must
     // still join the argument sources that the parse loop is reading.
     std::istream* argumentStream = inlineValue ? currentArgumentStream() : &in;

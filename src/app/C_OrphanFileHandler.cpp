@@ -5,12 +5,13 @@
 #include "app/C_Options.h"
 #include "app/C_ProductEnvironment.h"
 #include "app/QL_TextConversion.h"
+#include "app/U_FilenameConversions.h"
 
 void C_OrphanFileHandler::handle(C_CmdArgs& args, const std::string& word) {
     if (word.empty()) {
         return;
     }
-    U_Filename file = U_Filename::fromInternalPath(toInternalEncoding(word));
+    U_Filename file = fromInternalPath(toInternalEncoding(word));
 
     std::string directory;
     U_RefPtr<C_Options> options = args.options();

@@ -1,6 +1,6 @@
 #include "driver/DefineGroupRepresentative.h"
 
-#include "anlsrslt/P_DefineQueries.h"
+#include "driver/ModelAccess.h"
 
 int defineGroupLevel(P_Define* define) {
     if (P_isDefineKindI(define)) {

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "anlsrslt/P_DefineQueries.h"
+#include "driver/ModelAccess.h"
 #include "driver/TrueCasePath.h"
 #include "util/U_InternName.h"
 

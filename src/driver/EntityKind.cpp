@@ -1,6 +1,6 @@
 #include "driver/EntityKind.h"
 
-#include "anlsrslt/P_DefineQueries.h"
+#include "driver/ModelAccess.h"
 
 std::string entityKindLetter(EntityKind kind) {
     static const char* const kLetters[] = {"", "i", "d", "f", "m", "n", "t"};

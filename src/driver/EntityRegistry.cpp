@@ -4,8 +4,7 @@
 #include <cstring>
 #include <functional>
 
-#include "anlsrslt/P_DefineDerivedNames.h"
-#include "anlsrslt/P_DefineQueries.h"
+#include "driver/ModelAccess.h"
 #include "driver/SymbolDefineChoice.h"
 #include "util/U_NormalisedName.h"
 

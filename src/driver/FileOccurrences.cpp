@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "anlsrslt/P_Define.h"
-#include "anlsrslt/P_DefineQueries.h"
 #include "driver/Entity.h"
 #include "driver/EntityRegistry.h"
 #include "driver/FilePathKey.h"
+#include "driver/ModelAccess.h"
 #include "driver/RelationLines.h"
 #include "driver/TrellanDataFormat.h"
 #include "driver/TrueCasePath.h"
@@ -89,7 +88,7 @@ bool OccurrenceLess::operator()(const Occurrence& a, const Occurrence& b) const 
     if (lineA != lineB) {
         return lineA < lineB;
     }
-    return a.second->creationSerial() < b.second->creationSerial();
+    return defineCreationSerial(a.second) < defineCreationSerial(b.second);
 }
 
 OccurrenceSet::OccurrenceSet(std::initializer_list<Occurrence> occurrences) {

@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "anlsrslt/IncludeIterators.h"
-#include "anlsrslt/RelationInclude.h"
+#include "driver/ModelAccess.h"
 #include "driver/TrueCasePath.h"
 
 bool FileSet::insert(const char* path) {

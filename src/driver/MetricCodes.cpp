@@ -1,10 +1,8 @@
 #include "driver/MetricCodes.h"
 
-#include "anlsrslt/MetricRecord.h"
-#include "anlsrslt/P_Define.h"
-#include "anlsrslt/SymbolKindCallbacks.h"
 #include "app/C_CmdArgs.h"
 #include "app/C_CurrentArgs.h"
+#include "driver/ModelAccess.h"
 
 namespace {
 
@@ -112,9 +110,7 @@ std::set<std::string>& projectMetricCodes() {
 }
 
 bool MetricOwnerLess::operator()(const P_Define* a, const P_Define* b) const {
-    const std::uint64_t serialA = a == nullptr ? 0 : a->creationSerial();
-    const std::uint64_t serialB = b == nullptr ? 0 : b->creationSerial();
-    return serialA < serialB;
+    return defineCreationSerial(a) < defineCreationSerial(b);
 }
 
 MetricOwnerSet& functionMetricOwners() {

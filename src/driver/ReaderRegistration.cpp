@@ -1,9 +1,7 @@
 #include "driver/ReaderRegistration.h"
 
-#include "anlsrslt/ModelRecords.h"
-#include "anlsrslt/PostAnalysisFunctions.h"
-#include "anlsrslt/ScopeEnclSymbol.h"
 #include "driver/MetricCodes.h"
+#include "driver/ModelAccess.h"
 #include "driver/SourceHooks.h"
 #include "driver/TrellanDataWriter.h"
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "anlsrslt/P_DefineQueries.h"
 #include "driver/Entity.h"
 #include "driver/EntityRegistry.h"
+#include "driver/ModelAccess.h"
 #include "driver/TrellanDataFormat.h"
 
 namespace {

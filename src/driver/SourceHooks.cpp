@@ -1,8 +1,7 @@
 #include "driver/SourceHooks.h"
 
-#include "anlsrslt/RelationInclude.h"
-#include "anlsrslt/SourceFileReader.h"
 #include "driver/FileSet.h"
+#include "driver/ModelAccess.h"
 #include "driver/TrueCasePath.h"
 
 void registerSourceHooks() {

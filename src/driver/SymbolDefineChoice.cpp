@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-#include "anlsrslt/DefineIterators.h"
-#include "anlsrslt/P_DefineQueries.h"
-#include "anlsrslt/P_Symbol.h"
+#include "driver/ModelAccess.h"
 
 // Both walks give their iterator id back when they stop before the end (or
 // find the walk empty), so that no id stays taken for the rest of the run.

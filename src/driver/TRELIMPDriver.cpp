@@ -87,7 +87,7 @@ int TRELIMPDriver::process(U_RefPtr<C_CmdArgs> args, C_OrphanFileHandler* files)
         m_readDriver = new P_ReadDriver("1.0", m_configure);
         m_readDriver->setCmdArgs(m_cmdArgs);
         if (inputFiles.size() > 0) {
-            primaryInputFile() = fromInternalEncoding(inputFiles.begin()->file.toInternalString());
+            primaryInputFile() = fromInternalEncoding(inputFiles.begin()->file.toString());
         }
         return m_readDriver->run(inputFiles);
     } catch (const C_ConfigurationException& error) {

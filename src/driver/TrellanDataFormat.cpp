@@ -5,12 +5,10 @@
 #include <charconv>
 #include <cstring>
 
-#include "anlsrslt/MetricLookup.h"
-#include "anlsrslt/P_DefineDerivedNames.h"
-#include "anlsrslt/P_DefineQueries.h"
 #include "driver/Entity.h"
 #include "driver/FilePathKey.h"
 #include "driver/LastNameComponent.h"
+#include "driver/ModelAccess.h"
 #include "driver/TokenizedNameText.h"
 #include "util/U_NormalisedName.h"
 #include "util/U_QualifiedNameParts.h"

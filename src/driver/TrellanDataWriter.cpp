@@ -8,10 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "anlsrslt/IncludeIterators.h"
-#include "anlsrslt/P_DefineDerivedNames.h"
-#include "anlsrslt/P_DefineQueries.h"
-#include "anlsrslt/RelationInclude.h"
 #include "app/QL_TextConversion.h"
 #include "driver/Entity.h"
 #include "driver/EntityRegistry.h"
@@ -19,6 +15,7 @@
 #include "driver/FilePathKey.h"
 #include "driver/FileSet.h"
 #include "driver/InterfaceWalk.h"
+#include "driver/ModelAccess.h"
 #include "driver/PrimaryInputFile.h"
 #include "driver/RelationLines.h"
 #include "driver/TrellanDataFormat.h"

@@ -7,21 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "anlsrslt/DefineIterators.h"
-#include "anlsrslt/DefineMaps.h"
-#include "anlsrslt/OptionIterators.h"
-#include "anlsrslt/OptionText.h"
-#include "anlsrslt/P_DefineDerivedNames.h"
-#include "anlsrslt/P_DefineQueries.h"
-#include "anlsrslt/RelationIterators.h"
-#include "anlsrslt/RelationRecord.h"
-#include "anlsrslt/SymbolIterators.h"
 #include "driver/DefineGroupRepresentative.h"
 #include "driver/Entity.h"
 #include "driver/EntityRegistry.h"
 #include "driver/FileOccurrences.h"
 #include "driver/FileSet.h"
 #include "driver/InterfaceWalk.h"
+#include "driver/ModelAccess.h"
 #include "driver/QualifiedNameTokenizer.h"
 #include "driver/ScopeTag.h"
 #include "driver/SymbolDefineChoice.h"

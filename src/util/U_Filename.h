@@ -24,16 +24,6 @@ public:
     // name path itself.
     static U_Filename fromPath(const std::string& path);
 
-    // The file named by a path in the internal encoding: every '\\' becomes
-    // '/'; the full path is the long absolute path of it, the given name the
-    // path itself. Defined with the encoding-aware path operations of the
-    // application frame, which it needs.
-    static U_Filename fromInternalPath(std::string path);
-    // The full path, in the internal encoding. Defined beside fromInternalPath.
-    std::string toInternalString() const;
-    // The given name, in the internal encoding. Defined beside fromInternalPath.
-    std::string givenPath() const;
-
     // The full path as a string ("" when unset).
     std::string toString() const { return m_fullPath.str(); }
     // The given name as a string ("" when unset).

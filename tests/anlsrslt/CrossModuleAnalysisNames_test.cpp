@@ -7,6 +7,7 @@
 #include "anlsrslt/CrossModuleAnalysisFile.h"
 #include "app/C_CurrentArgs.h"
 #include "app/QL_Encoding.h"
+#include "app/U_FilenameConversions.h"
 #include "util/U_Filename.h"
 #include "util/U_InternName.h"
 
@@ -22,9 +23,7 @@ protected:
     CrossModuleAnalysisNamesTest() { resetCurrentState(); }
     ~CrossModuleAnalysisNamesTest() override { resetCurrentState(); }
 
-    static void record(const char* path) {
-        setCrossModuleAnalysisFile(U_Filename::fromInternalPath(path));
-    }
+    static void record(const char* path) { setCrossModuleAnalysisFile(fromInternalPath(path)); }
     static void configure(EncodingCode code) { setCurrentEncoding(QL_Encoding(code)); }
 };
 

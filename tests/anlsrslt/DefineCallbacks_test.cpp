@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "LinkingTestLines.h"
 #include "anlsrslt/DefineRecordParser.h"
 #include "anlsrslt/P_Define.h"
 #include "anlsrslt/P_Symbol.h"
 #include "anlsrslt/PostAnalysisFunctions.h"
 #include "anlsrslt/RecordHandlerRegistry.h"
 #include "anlsrslt/SymbolTable.h"
+#include "support/DefineLineBuilder.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void registeringCallback(P_Symbol* symbol, P_Define* define) {
 
 // A symbol and a define to hand to the callbacks.
 struct Placed {
-    U_RefPtr<P_Define> define = parseDefineRecord(recordLine({.name = "x", .kind = "DC"}));
+    U_RefPtr<P_Define> define = parseDefineRecord(defineLine({.name = "x", .kind = "DC"}));
     U_RefPtr<P_Symbol> symbol{new P_Symbol(define)};
 };
 

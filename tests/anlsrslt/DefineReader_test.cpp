@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "LinkingTestLines.h"
 #include "anlsrslt/DefineCallbacks.h"
-#include "anlsrslt/DefineMaps.h"
+#include "anlsrslt/DefineLinking.h"
 #include "anlsrslt/P_Define.h"
 #include "anlsrslt/P_Symbol.h"
 #include "anlsrslt/SymbolTable.h"
 #include "anlsrslt/SymbolTableContext.h"
+#include "support/DefineLineBuilder.h"
 #include "util/U_QualifiedNameEncoding.h"
 
 namespace {
@@ -78,45 +78,44 @@ TEST_P(DefineReader, TellsCallbacksAndHooksInOrder) {
     EXPECT_EQ(seen(), GetParam().told);
 }
 
-std::string line(const LinkingLine& fields) {
-    return recordLine(fields);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Lines, DefineReader,
     testing::Values(
-        ReaderCase{
-            "declaration makes a new symbol", {line({.name = "x", .kind = "DC"})}, {"new x@1 k01"}},
+        ReaderCase{"declaration makes a new symbol",
+                   {defineLine({.name = "x", .kind = "DC"})},
+                   {"new x@1 k01"}},
         ReaderCase{"definition joins its declaration",
-                   {line({.name = "x", .kind = "DC"}), line({.name = "x", .line = 2})},
+                   {defineLine({.name = "x", .kind = "DC"}),
+                    defineLine({.name = "x", .line = 2, .kind = "DD"})},
                    {"new x@1 k01", "def x@2 k02"}},
-        ReaderCase{
-            "redeclaration tells no callback",
-            {line({.name = "x", .kind = "DC"}), line({.name = "x", .kind = "DR", .line = 2})},
-            {"new x@1 k01"}},
+        ReaderCase{"redeclaration tells no callback",
+                   {defineLine({.name = "x", .kind = "DC"}),
+                    defineLine({.name = "x", .line = 2, .kind = "DR"})},
+                   {"new x@1 k01"}},
         ReaderCase{"external declaration joins the external symbol",
-                   {line({.name = "x", .kind = "DC", .linkage = 'X'}),
-                    line({.name = "x", .kind = "DC", .line = 2, .linkage = 'X'})},
+                   {defineLine({.name = "x", .kind = "DC", .linkage = 'X'}),
+                    defineLine({.name = "x", .line = 2, .kind = "DC", .linkage = 'X'})},
                    {"new x@1 k01", "decl x@2 k01"}},
         ReaderCase{"non-template DX is placed and shown to the skipped-define hooks",
-                   {line({.name = "n", .kind = "DX"})},
+                   {defineLine({.name = "n", .kind = "DX"})},
                    {"new n@1 k21", "skipped n@1 k21"}},
         ReaderCase{"non-template DX turned into an enumeration is not shown",
-                   {line({.name = "e", .kind = "DX", .space = "-C", .type = "{e:e}"})},
+                   {defineLine({.name = "e", .kind = "DX", .space = "-C", .type = "{e:e}"})},
                    {"new e@1 k03"}},
         ReaderCase{"template DX: its copy is placed, the DX define is skipped",
-                   {line({.name = "A<int>", .kind = "DX"})},
+                   {defineLine({.name = "A<int>", .kind = "DX"})},
                    {"new A<int>@1 k21", "skipped A<int>@1 k20"}},
         ReaderCase{"parked definition is placed after the copy that releases it",
-                   {line({.name = "A<int>", .attributes = "U"}),
-                    line({.name = "A<int>", .kind = "DX", .line = 2})},
+                   {defineLine({.name = "A<int>", .kind = "DD", .attributes = "U"}),
+                    defineLine({.name = "A<int>", .line = 2, .kind = "DX"})},
                    {"skipped A<int>@1 k02", "new A<int>@2 k21", "def A<int>@1 k02",
                     "skipped A<int>@2 k20"}},
         ReaderCase{"template DP is only skipped",
-                   {line({.name = "A<int>", .kind = "DP"})},
+                   {defineLine({.name = "A<int>", .kind = "DP"})},
                    {"skipped A<int>@1 k40"}},
         ReaderCase{"template declaration passes like any declaration",
-                   {line({.name = "A<T>", .kind = "DC"}), line({.name = "A<int>", .line = 2})},
+                   {defineLine({.name = "A<T>", .kind = "DC"}),
+                    defineLine({.name = "A<int>", .line = 2, .kind = "DD"})},
                    {"new A<T>@1 k01", "new A<int>@2 k03"}},
         ReaderCase{
             "malformed lines are skipped",
@@ -130,10 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DefineReaderListeners, DefinesDifferingOnlyInTheFirstParameterShareTheirSymbol) {
     setSymbolTableContext(&SymbolTable::instance());
     registerEverything();
-    readDefineRecord(line({.name = "N::f(int,char)", .kind = "DC", .space = "-F"}));
-    readDefineRecord(line({.name = "N::f(long,char)", .space = "-F", .line = 2}));
-    readDefineRecord(line({.name = "N::f(int,char)", .kind = "DR", .space = "-F", .line = 3}));
-    readDefineRecord(line({.name = "N::f(int)", .space = "-F", .line = 4}));
+    readDefineRecord(defineLine({.name = "N::f(int,char)", .kind = "DC", .space = "-F"}));
+    readDefineRecord(
+        defineLine({.name = "N::f(long,char)", .line = 2, .kind = "DD", .space = "-F"}));
+    readDefineRecord(
+        defineLine({.name = "N::f(int,char)", .line = 3, .kind = "DR", .space = "-F"}));
+    readDefineRecord(defineLine({.name = "N::f(int)", .line = 4, .kind = "DD", .space = "-F"}));
     EXPECT_EQ(seen(),
               (std::vector<std::string>{"new N::f(int,char)@1 k01", "def N::f(long,char)@2 k02",
                                         "new N::f(int)@4 k03"}));
@@ -146,9 +147,9 @@ TEST(DefineReaderListeners, DefinesDifferingOnlyInTheFirstParameterShareTheirSym
 TEST(DefineReaderListeners, WithoutListenersEveryDefineIsDropped) {
     setSymbolTableContext(&SymbolTable::instance());
     P_registerSkippedDefineHook(skipped);
-    readDefineRecord(line({.name = "A<int>", .kind = "DX"}));
-    readDefineRecord(line({.name = "A<int>", .kind = "DP", .line = 2}));
-    readDefineRecord(line({.name = "x", .kind = "DC", .line = 3}));
+    readDefineRecord(defineLine({.name = "A<int>", .kind = "DX"}));
+    readDefineRecord(defineLine({.name = "A<int>", .line = 2, .kind = "DP"}));
+    readDefineRecord(defineLine({.name = "x", .line = 3, .kind = "DC"}));
     EXPECT_TRUE(seen().empty());
     EXPECT_TRUE(SymbolTable::instance().symbols().empty());
     EXPECT_TRUE(templateDefines().empty());
@@ -157,8 +158,8 @@ TEST(DefineReaderListeners, WithoutListenersEveryDefineIsDropped) {
 TEST(DefineReaderListeners, DefineCompleteHookAloneMakesDefinesReachTheSymbolTable) {
     setSymbolTableContext(&SymbolTable::instance());
     P_registerDefineCompleteHook([] { seen().push_back("complete"); });
-    readDefineRecord(line({.name = "x", .kind = "DC"}));
-    readDefineRecord(line({.name = "A<int>", .kind = "DX", .line = 2}));
+    readDefineRecord(defineLine({.name = "x", .kind = "DC"}));
+    readDefineRecord(defineLine({.name = "A<int>", .line = 2, .kind = "DX"}));
     ASSERT_EQ(SymbolTable::instance().symbols().size(), 2u);
     EXPECT_EQ(templateDefines().size(), 2u);
     EXPECT_TRUE(seen().empty());
@@ -168,7 +169,7 @@ TEST(DefineReaderListeners, DefineCompleteHookAloneMakesDefinesReachTheSymbolTab
 void readingCallback(P_Symbol*, P_Define* define) {
     seen().push_back("reading " + describe(define));
     if (seen().size() == 1) {
-        readDefineRecord(line({.name = "A<int>", .kind = "DX", .line = 2}));
+        readDefineRecord(defineLine({.name = "A<int>", .line = 2, .kind = "DX"}));
     }
 }
 
@@ -176,8 +177,8 @@ TEST(DefineReaderListeners, CallbackMayReadAnotherLine) {
     setSymbolTableContext(&SymbolTable::instance());
     P_registerNewSymbolCallback(readingCallback);
     P_registerSkippedDefineHook(skipped);
-    readDefineRecord(line({.name = "B<int>", .kind = "DX"}));
-    readDefineRecord(line({.name = "x", .kind = "DC", .line = 3}));
+    readDefineRecord(defineLine({.name = "B<int>", .kind = "DX"}));
+    readDefineRecord(defineLine({.name = "x", .line = 3, .kind = "DC"}));
     EXPECT_EQ(seen(), (std::vector<std::string>{"reading B<int>@1 k21", "reading A<int>@2 k21",
                                                 "skipped A<int>@2 k20", "skipped B<int>@1 k20",
                                                 "reading x@3 k01"}));
@@ -185,7 +186,7 @@ TEST(DefineReaderListeners, CallbackMayReadAnotherLine) {
 
 TEST(DefineReaderListeners, MissingSymbolTableContextIsAnInternalFault) {
     P_registerNewSymbolCallback(tell<kNew>);
-    EXPECT_DEATH(readDefineRecord(line({.name = "x", .kind = "DC"})),
+    EXPECT_DEATH(readDefineRecord(defineLine({.name = "x", .kind = "DC"})),
                  "Assertion at DefineRecord:[0-9]+: Assertion 'data != 0 && \"Symbol table "
                  "context not set.\"' failed.");
 }
@@ -195,9 +196,9 @@ TEST(DefineReaderListeners, MissingSymbolTableContextIsAnInternalFault) {
 TEST(DefineReaderListeners, KindCorrectionsKeepTemplateDefinesOrdered) {
     setSymbolTableContext(&SymbolTable::instance());
     P_registerNewSymbolCallback(tell<kNew>);
-    readDefineRecord(line({.name = "V<int>", .kind = "DS", .line = 4, .type = "{e:E}"}));
+    readDefineRecord(defineLine({.name = "V<int>", .line = 4, .kind = "DS", .type = "{e:E}"}));
     readDefineRecord(
-        line({.name = "E<int>", .kind = "DI", .space = "-C", .line = 4, .type = "{e:E}"}));
+        defineLine({.name = "E<int>", .line = 4, .kind = "DI", .space = "-C", .type = "{e:E}"}));
     ASSERT_EQ(seen(), (std::vector<std::string>{"new V<int>@4 k08", "new E<int>@4 k03"}));
     const P_DefineSet& defines = templateDefines();
     ASSERT_EQ(defines.size(), 2u);

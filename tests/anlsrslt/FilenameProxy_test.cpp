@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/U_FilenameConversions.h"
 #include "support/TempDir.h"
 #include "util/U_InternName.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 TEST(FilenameProxy, SameFileGivesTheSameProxyAndName) {
     const std::size_t before = FilenameProxy::cachedCount();
-    U_RefPtr<FilenameProxy> first = FilenameProxy::get(U_Filename::fromInternalPath("/same/s.c"));
-    U_RefPtr<FilenameProxy> second = FilenameProxy::get(U_Filename::fromInternalPath("/same/s.c"));
+    U_RefPtr<FilenameProxy> first = FilenameProxy::get(fromInternalPath("/same/s.c"));
+    U_RefPtr<FilenameProxy> second = FilenameProxy::get(fromInternalPath("/same/s.c"));
     ASSERT_TRUE(first.isSet());
     EXPECT_EQ(first.pointer(), second.pointer());
     EXPECT_EQ(first->getNameId(), second->getNameId());
@@ -41,12 +42,11 @@ private:
 TEST_F(FilenameProxySpellings, SpellingsOfOneFileShareTheFirstStoredProxy) {
     const std::string cwd = std::filesystem::current_path().string();
     const std::size_t before = FilenameProxy::cachedCount();
-    U_RefPtr<FilenameProxy> proxy =
-        FilenameProxy::get(U_Filename::fromInternalPath(cwd + "/Dir/File.C"));
+    U_RefPtr<FilenameProxy> proxy = FilenameProxy::get(fromInternalPath(cwd + "/Dir/File.C"));
     const std::string spellings[] = {"Dir/File.C", cwd + "/DIR/FILE.C", "./Dir/x/../File.C",
                                      "Dir\\File.C", cwd + "//Dir/./File.C"};
     for (const std::string& spelling : spellings) {
-        U_RefPtr<FilenameProxy> other = FilenameProxy::get(U_Filename::fromInternalPath(spelling));
+        U_RefPtr<FilenameProxy> other = FilenameProxy::get(fromInternalPath(spelling));
         EXPECT_EQ(proxy.pointer(), other.pointer()) << spelling;
         EXPECT_EQ(cwd + "/Dir/File.C", other->getNameId()) << spelling;
     }
@@ -54,8 +54,8 @@ TEST_F(FilenameProxySpellings, SpellingsOfOneFileShareTheFirstStoredProxy) {
 }
 
 TEST(FilenameProxy, DifferentFilesGiveDifferentProxiesOrderedByFirstNaming) {
-    U_RefPtr<FilenameProxy> b = FilenameProxy::get(U_Filename::fromInternalPath("/order/b.c"));
-    U_RefPtr<FilenameProxy> a = FilenameProxy::get(U_Filename::fromInternalPath("/order/a.c"));
+    U_RefPtr<FilenameProxy> b = FilenameProxy::get(fromInternalPath("/order/b.c"));
+    U_RefPtr<FilenameProxy> a = FilenameProxy::get(fromInternalPath("/order/a.c"));
     EXPECT_NE(a.pointer(), b.pointer());
     EXPECT_NE(a->getNameId(), b->getNameId());
     FilenameProxyLess less;
@@ -65,8 +65,8 @@ TEST(FilenameProxy, DifferentFilesGiveDifferentProxiesOrderedByFirstNaming) {
     EXPECT_TRUE(less(U_RefPtr<FilenameProxy>(), a));
     // The order the proxy keeps at hand is U_Filename's, also for a file
     // whose path was interned before its proxy was made.
-    const U_Filename early = U_Filename::fromInternalPath("/order/c.c");
-    U_RefPtr<FilenameProxy> d = FilenameProxy::get(U_Filename::fromInternalPath("/order/d.c"));
+    const U_Filename early = fromInternalPath("/order/c.c");
+    U_RefPtr<FilenameProxy> d = FilenameProxy::get(fromInternalPath("/order/d.c"));
     U_RefPtr<FilenameProxy> c = FilenameProxy::get(early);
     const U_RefPtr<FilenameProxy> proxies[] = {a, b, c, d};
     for (const auto& x : proxies) {
@@ -79,7 +79,7 @@ TEST(FilenameProxy, DifferentFilesGiveDifferentProxiesOrderedByFirstNaming) {
 }
 
 TEST(FilenameProxy, HandleHelpersTolerateUnsetHandles) {
-    U_RefPtr<FilenameProxy> proxy = FilenameProxy::get(U_Filename::fromInternalPath("/x/y.h"));
+    U_RefPtr<FilenameProxy> proxy = FilenameProxy::get(fromInternalPath("/x/y.h"));
     EXPECT_EQ(proxy->getNameId(), nameIdOf(proxy));
     EXPECT_EQ(proxy->getFilename(), filenameOf(proxy));
     EXPECT_EQ("/x/y.h", filenameOf(proxy).givenName());
@@ -90,12 +90,12 @@ TEST(FilenameProxy, HandleHelpersTolerateUnsetHandles) {
 TEST(FilenameProxy, CacheKeepsEveryProxyAlive) {
     const FilenameProxy* raw = nullptr;
     {
-        U_RefPtr<FilenameProxy> proxy = FilenameProxy::get(U_Filename::fromInternalPath("/k.c"));
+        U_RefPtr<FilenameProxy> proxy = FilenameProxy::get(fromInternalPath("/k.c"));
         raw = proxy.pointer();
         EXPECT_EQ(2u, proxy->referenceCount());
     }
     EXPECT_EQ(1u, raw->referenceCount());
-    EXPECT_EQ(raw, FilenameProxy::get(U_Filename::fromInternalPath("/k.c")).pointer());
+    EXPECT_EQ(raw, FilenameProxy::get(fromInternalPath("/k.c")).pointer());
 }
 
 }  // namespace

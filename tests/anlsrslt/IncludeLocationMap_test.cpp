@@ -6,13 +6,14 @@
 
 #include "anlsrslt/RecordHandlerRegistry.h"
 #include "anlsrslt/RelationRecord.h"
+#include "app/U_FilenameConversions.h"
 #include "support/TempDir.h"
 #include "util/U_Filename.h"
 
 namespace {
 
 U_Filename file(const char* path) {
-    return U_Filename::fromInternalPath(path);
+    return fromInternalPath(path);
 }
 
 // The chain of a location as text: "file:line:column", then " <- " and the

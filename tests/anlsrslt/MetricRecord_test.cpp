@@ -12,6 +12,7 @@
 #include "anlsrslt/PostAnalysisFunctions.h"
 #include "anlsrslt/RecordHandlerRegistry.h"
 #include "anlsrslt/SymbolTable.h"
+#include "support/DefineLineBuilder.h"
 #include "util/U_InternName.h"
 #include "util/U_QualifiedNameEncoding.h"
 

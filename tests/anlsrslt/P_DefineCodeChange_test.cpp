@@ -1,11 +1,10 @@
 #include "anlsrslt/P_DefineCodeChange.h"
+#include "support/DefineLineBuilder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "DefineTestLines.h"
 
 namespace {
 

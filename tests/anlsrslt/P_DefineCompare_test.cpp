@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "DefineTestLines.h"
 #include "anlsrslt/P_DefineCodeChange.h"
+#include "support/DefineLineBuilder.h"
 
 namespace {
 

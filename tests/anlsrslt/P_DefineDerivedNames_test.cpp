@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "DefineTestLines.h"
+#include "support/DefineLineBuilder.h"
 #include "util/QualifiedNameTestText.h"
 #include "util/U_InternName.h"
 
@@ -57,7 +57,7 @@ TEST(P_DefineDerivedNames, DerivesTheNamePartsOfATableOfNames) {
     };
     for (const DerivedCase& c : cases) {
         SCOPED_TRACE(c.name);
-        U_RefPtr<P_Define> def = defineFrom(defineLine(c.name, c.space));
+        U_RefPtr<P_Define> def = defineFrom(defineLine({.name = c.name, .space = c.space}));
         P_Define* d = def.pointer();
         EXPECT_EQ(markers(c.scope), P_getDefineScope(d));
         EXPECT_EQ(markers(c.parameters), P_getDefineParameters(d));
@@ -76,7 +76,7 @@ TEST(P_DefineDerivedNames, DerivesTheNamePartsOfATableOfNames) {
 }
 
 TEST(P_DefineDerivedNames, NameBlankedOutsideFunctionsIsTheNameHandleItself) {
-    U_RefPtr<P_Define> def = defineFrom(defineLine("A::f(x)", "VV"));
+    U_RefPtr<P_Define> def = defineFrom(defineLine({.name = "A::f(x)", .space = "VV"}));
     EXPECT_EQ(def->name(), P_getDefineNameBlanked(def.pointer()));
 }
 
@@ -97,7 +97,7 @@ TEST(P_DefineDerivedNames, TellsConstructorAndEqualsAtNames) {
         {"A::=@", false, false, false},
     };
     for (const Case& c : cases) {
-        U_RefPtr<P_Define> def = defineFrom(defineLine(c.name, "VF"));
+        U_RefPtr<P_Define> def = defineFrom(defineLine({.name = c.name, .space = "VF"}));
         EXPECT_EQ(c.constructor, P_isDefineConstructorName(def.pointer()))
             << c.name << " short name " << notation(P_getDefineShortName(def.pointer()));
         EXPECT_EQ(c.constructorWithArguments, P_isDefineConstructorWithArguments(def.pointer()))
@@ -118,7 +118,8 @@ TEST(P_DefineDerivedNames, TellsTheMainFunction) {
         {"N::mainly()", 'X', false}, {"N::main()", 'N', false},
     };
     for (const Case& c : cases) {
-        U_RefPtr<P_Define> def = defineFrom(defineLine(c.name, "VF", "i", "-", "DC", c.linkage));
+        U_RefPtr<P_Define> def =
+            defineFrom(defineLine({.name = c.name, .space = "VF", .linkage = c.linkage}));
         EXPECT_EQ(c.isMain, P_isMainFunction(def.pointer())) << c.name << " " << c.linkage;
     }
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "DefineTestLines.h"
+#include "support/DefineLineBuilder.h"
 #include "util/U_InternName.h"
 
 namespace {

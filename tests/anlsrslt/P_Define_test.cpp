@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/U_FilenameConversions.h"
 #include "util/U_InternName.h"
 
 namespace {
 
 TEST(P_Define, HoldsItsTenValuesAndItsFile) {
-    U_RefPtr<FilenameProxy> file = FilenameProxy::get(U_Filename::fromInternalPath("/d/a.c"));
+    U_RefPtr<FilenameProxy> file = FilenameProxy::get(fromInternalPath("/d/a.c"));
     U_RefPtr<P_Define> def(
         new P_Define(internName("n"), file, 7, 1, 0x20, 4, 3, 1, internName("t"), 0x10001));
     EXPECT_EQ(internName("n"), def->name());
@@ -26,7 +27,7 @@ TEST(P_Define, HoldsItsTenValuesAndItsFile) {
 }
 
 TEST(P_Define, CopyIsANewObjectWithEveryField) {
-    U_RefPtr<FilenameProxy> file = FilenameProxy::get(U_Filename::fromInternalPath("/d/c.c"));
+    U_RefPtr<FilenameProxy> file = FilenameProxy::get(fromInternalPath("/d/c.c"));
     U_RefPtr<P_Define> original(
         new P_Define(internName("c"), file, 2, 0, 0x20, 1, 4, 0, internName("{c:C}"), 0x8));
     U_RefPtr<P_Define> copy(new P_Define(*original));

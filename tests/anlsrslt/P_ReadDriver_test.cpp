@@ -15,6 +15,7 @@
 #include "anlsrslt/RecordHandlerRegistry.h"
 #include "anlsrslt/SourceFileReader.h"
 #include "app/C_ConfigurationException.h"
+#include "app/U_FilenameConversions.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST_F(P_ReadDriverTest, TheCrossModuleAnalysisFileIsReadLastBesideItsRecordFile
                             "record <T> cross module",
                             "end",
                         }));
-    EXPECT_EQ(crossModuleAnalysisFile().toInternalString(), cmafDirectory + "/all.cmaf");
+    EXPECT_EQ(crossModuleAnalysisFile().toString(), cmafDirectory + "/all.cmaf");
     EXPECT_EQ(crossModuleAnalysisDirectory(), cmafDirectory);
 }
 
@@ -186,7 +187,7 @@ TEST_F(P_ReadDriverTest, TheOwnCollectorServesTheVirtualRun) {
 }
 
 TEST(P_FileOpenExceptionTest, CarriesTheFileAndItsText) {
-    const U_Filename file = U_Filename::fromInternalPath("/no/such/dir/a.c.met");
+    const U_Filename file = fromInternalPath("/no/such/dir/a.c.met");
     const P_FileOpenException error(file);
     const P_FileOpenException copy(error);
     EXPECT_STREQ(copy.what(), "PostAnalysis FileOpenException");
@@ -200,7 +201,7 @@ class TestDriver : public P_DriverBase {
 public:
     TestDriver() : P_DriverBase("base", configure) {}
     void reportFileOpenError(const P_FileOpenException& error) override {
-        events().push_back("missing " + error.file().toInternalString());
+        events().push_back("missing " + error.file().toString());
     }
 };
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "SymbolTestSupport.h"
 #include "anlsrslt/P_DefineCodeChange.h"
+#include "support/DefineLineBuilder.h"
 #include "util/U_Exception.h"
 
 namespace {

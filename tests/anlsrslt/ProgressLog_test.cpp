@@ -8,6 +8,7 @@
 
 #include "ReadDriverFixture.h"
 #include "anlsrslt/SourceFileReader.h"
+#include "app/U_FilenameConversions.h"
 #include "support/TempDir.h"
 #include "util/U_Filename.h"
 
@@ -19,7 +20,7 @@ protected:
     void logThreeSources() {
         openLog();
         for (unsigned index = 1; index <= 3; ++index) {
-            readSource(index, 3, U_Filename::fromInternalPath(source(index)));
+            readSource(index, 3, fromInternalPath(source(index)));
         }
         closeLog();
     }

@@ -17,6 +17,7 @@
 #include "app/C_CmdArgs.h"
 #include "app/C_CurrentArgs.h"
 #include "app/CmdArgsTestEnvironment.h"
+#include "app/U_FilenameConversions.h"
 #include "util/U_QualifiedNameEncoding.h"
 
 namespace {
@@ -64,8 +65,7 @@ protected:
     }
 
     int read(const std::string& source, SymbolTable* symbols) {
-        return readSourceRecords(output, U_Filename::fromInternalPath("/project/src/" + source),
-                                 symbols);
+        return readSourceRecords(output, fromInternalPath("/project/src/" + source), symbols);
     }
 
     // The P_FileOpenException that reading source throws.
@@ -80,13 +80,12 @@ protected:
     }
 
     std::string outputPath = root.makeDirectory("out");
-    U_Filename output = U_Filename::fromInternalPath(outputPath);
+    U_Filename output = fromInternalPath(outputPath);
 };
 
 TEST_F(RecordFileReaderTest, TheRecordFileIsTheSourceBaseNameWithMetAddedInTheOutputDirectory) {
-    const U_Filename file =
-        recordFileName(output, U_Filename::fromInternalPath("/project/src/main.cpp"));
-    EXPECT_EQ(file.toInternalString(), outputPath + "/main.cpp.met");
+    const U_Filename file = recordFileName(output, fromInternalPath("/project/src/main.cpp"));
+    EXPECT_EQ(file.toString(), outputPath + "/main.cpp.met");
 }
 
 TEST_F(RecordFileReaderTest, LinesGoToTheHandlersOfTheirTagOnly) {
@@ -162,7 +161,7 @@ TEST_F(RecordFileReaderTest, ARecordFileThatCannotBeReadThrowsWithTheRecordFileA
     for (const char* source : {"missing.c", "dir.c", "loop.c"}) {
         SCOPED_TRACE(source);
         P_FileOpenException error = readFailure(source, &table);
-        EXPECT_EQ(error.file().toInternalString(), outputPath + "/" + source + ".met");
+        EXPECT_EQ(error.file().toString(), outputPath + "/" + source + ".met");
         EXPECT_STREQ(error.what(), "PostAnalysis FileOpenException");
         EXPECT_EQ(symbolTableContext(), &other);
         EXPECT_NE(SymbolTable::findByName(name, table), nullptr);
@@ -176,7 +175,7 @@ TEST_F(RecordFileReaderTest, AnUnreadableRecordFileIsReportedLikeAMissingOne) {
     if (std::ifstream(path).is_open()) {
         GTEST_SKIP() << "this user reads files without read permission";
     }
-    EXPECT_EQ(readFailure("locked.c", nullptr).file().toInternalString(), path);
+    EXPECT_EQ(readFailure("locked.c", nullptr).file().toString(), path);
 }
 
 TEST_F(RecordFileReaderTest, ExternalNamesSpanRecordFilesAndFileScopeNamesDoNot) {

@@ -11,7 +11,7 @@
 
 #include "ReadDriverFixture.h"
 #include "anlsrslt/DefineCallbacks.h"
-#include "anlsrslt/DefineMaps.h"
+#include "anlsrslt/DefineLinking.h"
 #include "anlsrslt/ExternVarRecord.h"
 #include "anlsrslt/IncludeLocationMap.h"
 #include "anlsrslt/MetricLookup.h"
@@ -29,6 +29,7 @@
 #include "anlsrslt/RelationRecord.h"
 #include "anlsrslt/SourceFileReader.h"
 #include "anlsrslt/SymbolTable.h"
+#include "app/U_FilenameConversions.h"
 #include "util/U_InternName.h"
 #include "util/U_Location.h"
 #include "util/U_QualifiedNameEncoding.h"
@@ -137,8 +138,8 @@ std::string locationChain(U_Location location) {
         if (!text.empty()) {
             text += " < ";
         }
-        text += shortFile(location.file().toInternalString()) + ":" +
-                std::to_string(location.line()) + ":" + std::to_string(location.column());
+        text += shortFile(location.file().toString()) + ":" + std::to_string(location.line()) +
+                ":" + std::to_string(location.column());
         location = location.hasInclLoc() ? location.inclLoc() : U_Location();
     }
     return text;
@@ -209,9 +210,7 @@ protected:
         return result;
     }
 
-    U_Filename file(const std::string& name) const {
-        return U_Filename::fromInternalPath(src + "/" + name);
-    }
+    U_Filename file(const std::string& name) const { return fromInternalPath(src + "/" + name); }
 
     std::string src = root.makeDirectory("src");
     std::string out = root.makeDirectory("out");

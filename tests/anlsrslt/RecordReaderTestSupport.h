@@ -11,13 +11,13 @@
 #include <sstream>
 #include <string>
 
-#include "SymbolTestSupport.h"
 #include "anlsrslt/P_Symbol.h"
 #include "anlsrslt/SymbolTable.h"
 #include "app/C_CmdArgs.h"
 #include "app/C_CurrentArgs.h"
 #include "app/C_OrphanHandler.h"
 #include "app/CmdArgsTestEnvironment.h"
+#include "support/DefineLineBuilder.h"
 
 class RecordReaderTest : public CmdArgsTestEnvironment {
 protected:

@@ -12,6 +12,7 @@
 #include "anlsrslt/IncludeLocationMap.h"
 #include "anlsrslt/RecordHandlerRegistry.h"
 #include "anlsrslt/RelationRecord.h"
+#include "app/U_FilenameConversions.h"
 #include "support/TempDir.h"
 #include "util/U_InternName.h"
 
@@ -102,8 +103,7 @@ TEST(RelationIncludeTest, EverySpellingOfAFileGivesItsOneProxy) {
     }
     std::filesystem::current_path(previous);
 
-    const U_RefPtr<FilenameProxy> expected =
-        FilenameProxy::get(U_Filename::fromInternalPath(dir + "/inc/x.h"));
+    const U_RefPtr<FilenameProxy> expected = FilenameProxy::get(fromInternalPath(dir + "/inc/x.h"));
     EXPECT_EQ(expected->getNameId(), internName(dir + "/inc/x.h"));
     std::size_t lines = 0;
     for (const auto& [including, relation] : includeStore()) {
@@ -164,7 +164,7 @@ TEST(RelationIncludeTest, CallbacksRunRecorderFirstThenStoreThenClients) {
     readLines({"<R>I /src/a.c /src/x.h 3"});
     EXPECT_EQ(calls(), (std::vector<std::string>{"second 3", "first 3 stored 1"}))
         << "the store ran before the clients, each client once";
-    EXPECT_TRUE(makeLocation(U_Filename::fromInternalPath("/src/x.h"), 1, 1).hasInclLoc());
+    EXPECT_TRUE(makeLocation(fromInternalPath("/src/x.h"), 1, 1).hasInclLoc());
 }
 
 TEST(RelationIncludeTest, NullIncludeHandlesEndTheProcess) {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "DefineRecordLines.h"
 #include "anlsrslt/DefineCallbacks.h"
 #include "anlsrslt/P_DefineDerivedNames.h"
 #include "anlsrslt/P_DefineQueries.h"
 #include "anlsrslt/P_Symbol.h"
 #include "anlsrslt/RecordHandlerRegistry.h"
 #include "anlsrslt/SymbolTable.h"
+#include "support/DefineLineBuilder.h"
 #include "util/U_InternName.h"
 #include "util/U_QualifiedNameEncoding.h"
 
@@ -35,15 +35,15 @@ std::string describe(P_Symbol* symbol) {
            std::to_string(P_getDefineLine(define));
 }
 
-DefineRecordFields classAt(const char* name, unsigned line) {
+DefineLine classAt(const char* name, unsigned line) {
     return {.name = name, .line = line, .space = "TG", .type = std::string("{c:") + name + "}"};
 }
 
-DefineRecordFields functionAt(const char* name, unsigned line, char linkage = 'I') {
+DefineLine functionAt(const char* name, unsigned line, char linkage = 'I') {
     return {.name = name, .line = line, .space = "VF", .linkage = linkage};
 }
 
-DefineRecordFields variableAt(const char* name, unsigned line) {
+DefineLine variableAt(const char* name, unsigned line) {
     return {.name = name, .line = line};
 }
 
@@ -55,10 +55,10 @@ struct ExpectedScope {
 // Enables the recorder, reads files (each one record file) and compares the
 // recorded symbols of the scopes; returns the number of mismatches, each
 // reported on standard error.
-int recordAndCompare(const std::vector<std::vector<DefineRecordFields>>& files,
+int recordAndCompare(const std::vector<std::vector<DefineLine>>& files,
                      const std::vector<ExpectedScope>& expected) {
     P_enableScopeEnclosingSymbols();
-    for (const std::vector<DefineRecordFields>& file : files) {
+    for (const std::vector<DefineLine>& file : files) {
         readDefineRecordFile(file);
     }
     int mismatches = 0;
@@ -76,7 +76,7 @@ int recordAndCompare(const std::vector<std::vector<DefineRecordFields>>& files,
 TEST(ScopeEnclSymbolTest, RecordsTheEnclosingSymbolOfEveryNewSymbolsScope) {
     struct Case {
         const char* what;
-        std::vector<std::vector<DefineRecordFields>> files;
+        std::vector<std::vector<DefineLine>> files;
         std::vector<ExpectedScope> expected;
     };
     const Case cases[] = {
@@ -113,7 +113,7 @@ TEST(ScopeEnclSymbolTest, RecordsTheEnclosingSymbolOfEveryNewSymbolsScope) {
          {{classAt("C", 1), functionAt("C::a()", 2)}, {classAt("C", 11), functionAt("C::b()", 12)}},
          {{"C", "C:1"}}},
         {"only the scope of the record file being read is searched",
-         {{{.name = "K", .line = 1, .space = "TG", .type = "{c:K}", .linkage = 'X'}},
+         {{{.name = "K", .line = 1, .space = "TG", .linkage = 'X', .type = "{c:K}"}},
           {functionAt("K::f()", 11)}},
          {{"K", "-"}}},
         {"a define that joins an existing symbol records nothing",
@@ -154,11 +154,11 @@ TEST(ScopeEnclSymbolTest, QueriesCompareScopesByAddress) {
 
 TEST(ScopeEnclSymbolTest, FindsInTheGivenTable) {
     SymbolTable table;
-    DefineRecordFields outer = classAt("A::B", 1);
+    DefineLine outer = classAt("A::B", 1);
     EXPECT_EQ(findEnclosingSymbol(internEncodedName("A::B::@x"), table), nullptr);
     setSymbolTableContext(&table);
     P_enableScopeEnclosingSymbols();
-    dispatchRecord("DEFINE", defineRecordLine(outer));
+    dispatchRecord("DEFINE", defineLine(outer));
     EXPECT_EQ(describe(findEnclosingSymbol(internEncodedName("A::B::@x"), table)), "A::B:1");
     EXPECT_EQ(describe(findEnclosingSymbol(internEncodedName("A::B::C"), table)), "-");
     EXPECT_EQ(findEnclosingSymbol(internEncodedName("A::B::@x"), SymbolTable::instance()), nullptr);

@@ -8,6 +8,7 @@
 #include "anlsrslt/CrossModuleAnalysisFile.h"
 #include "anlsrslt/FilenameProxy.h"
 #include "anlsrslt/P_Source.h"
+#include "app/U_FilenameConversions.h"
 #include "support/TempDir.h"
 #include "util/U_Filename.h"
 
@@ -39,8 +40,8 @@ protected:
     TempDir root;
     // The directory exists, so that ".." in a spelling is resolved.
     std::string sourceDirectory = root.makeDirectory("src");
-    U_Filename a = U_Filename::fromInternalPath(root.path() + "/src/a.c");
-    U_Filename b = U_Filename::fromInternalPath(root.path() + "/src/b.c");
+    U_Filename a = fromInternalPath(root.path() + "/src/a.c");
+    U_Filename b = fromInternalPath(root.path() + "/src/b.c");
 };
 
 TEST_F(SourceFileReaderTest, WithoutCallbacksNothingIsKept) {
@@ -71,7 +72,7 @@ TEST_F(SourceFileReaderTest, CallbacksSeeEachSourceOnceWithItsPositionAndName) {
 TEST_F(SourceFileReaderTest, SpellingsOfOneFileGiveOneName) {
     registerSourceCallback(recordSource);
     readSource(1, 2, a);
-    readSource(2, 2, U_Filename::fromInternalPath(root.path() + "/src/../src/A.C"));
+    readSource(2, 2, fromInternalPath(root.path() + "/src/../src/A.C"));
     ASSERT_EQ(seen().size(), 2u);
     EXPECT_EQ(P_getSourceName(seen()[0].source), P_getSourceName(seen()[1].source));
 }
@@ -83,7 +84,7 @@ TEST_F(SourceFileReaderTest, CrossModuleSourceIsTheRecordedFile) {
     ASSERT_EQ(seen().size(), 2u);
     EXPECT_FALSE(P_isCrossModuleAnalysisSource(seen()[0].source)) << "nothing recorded yet";
 
-    setCrossModuleAnalysisFile(U_Filename::fromInternalPath(root.path() + "/src/B.c"));
+    setCrossModuleAnalysisFile(fromInternalPath(root.path() + "/src/B.c"));
     EXPECT_FALSE(P_isCrossModuleAnalysisSource(seen()[0].source));
     EXPECT_TRUE(P_isCrossModuleAnalysisSource(seen()[1].source));
 }

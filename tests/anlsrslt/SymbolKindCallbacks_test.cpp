@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "DefineRecordLines.h"
 #include "anlsrslt/DefineCallbacks.h"
 #include "anlsrslt/P_DefineQueries.h"
 #include "anlsrslt/PostAnalysisFunctions.h"
 #include "anlsrslt/RecordHandlerRegistry.h"
 #include "anlsrslt/SymbolTable.h"
+#include "support/DefineLineBuilder.h"
 
 namespace {
 
@@ -121,26 +121,26 @@ TEST(SymbolKindCallbacksTest, EachSymbolIsVisitedOnceWhateverTheNumberOfItsDefin
     P_registerClassSymbolCallback(dataA, classOne);
     P_registerFunctionSymbolCallback(dataF, functionOne);
     readDefineRecordFile({
-        {.name = "C", .line = 1, .space = "TG", .type = "{c:C}", .linkage = 'X'},
+        {.name = "C", .line = 1, .space = "TG", .linkage = 'X', .type = "{c:C}"},
         {.name = "f()", .line = 2, .space = "VF", .linkage = 'X'},
         {.name = "g()", .line = 3, .space = "VF"},
     });
     readDefineRecordFile({
         {.name = "C",
+         .file = "/src/b.cpp",
          .line = 11,
          .kind = "DD",
          .space = "TG",
-         .type = "{c:C}",
          .linkage = 'X',
-         .file = "/src/b.cpp"},
+         .type = "{c:C}"},
         {.name = "f()",
+         .file = "/src/b.cpp",
          .line = 12,
          .kind = "DD",
          .space = "VF",
-         .linkage = 'X',
-         .file = "/src/b.cpp"},
-        {.name = "f()", .line = 13, .space = "VF", .linkage = 'X', .file = "/src/b.cpp"},
-        {.name = "g()", .line = 14, .space = "VF", .file = "/src/b.cpp"},
+         .linkage = 'X'},
+        {.name = "f()", .file = "/src/b.cpp", .line = 13, .space = "VF", .linkage = 'X'},
+        {.name = "g()", .file = "/src/b.cpp", .line = 14, .space = "VF"},
     });
     runEndOfAnalysis();
     EXPECT_EQ(calls(), (std::vector<std::string>{"class1 A C:11", "function F f():12",

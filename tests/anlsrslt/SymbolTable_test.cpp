@@ -5,12 +5,12 @@
 #include <sstream>
 #include <string>
 
-#include "SymbolTestSupport.h"
 #include "anlsrslt/P_Symbol.h"
 #include "app/C_CmdArgs.h"
 #include "app/C_CurrentArgs.h"
 #include "app/C_OrphanHandler.h"
 #include "app/CmdArgsTestEnvironment.h"
+#include "support/DefineLineBuilder.h"
 
 namespace {
 

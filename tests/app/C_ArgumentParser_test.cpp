@@ -4,7 +4,6 @@
 #include <stdlib.h>
 
 #include <istream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,27 +65,6 @@ protected:
     OrphanCollector m_orphans;
     std::string m_errors;
 };
-
-TEST(ReadOptionValueTest, TakesTheRestOfTheLineWithoutOneLeadingEqualsSign) {
-    struct Case {
-        const char* text;
-        const char* value;
-    };
-    const Case cases[] = {
-        {"4", "4"}, {"=4", "4"}, {"==4", "=4"}, {"=", ""}, {"a b\nnext", "a b"}, {"\n", ""},
-    };
-    for (const Case& c : cases) {
-        std::istringstream in(c.text);
-        EXPECT_EQ(readOptionValue("tabstop", in), c.value) << c.text;
-    }
-    std::istringstream empty("");
-    try {
-        readOptionValue("tabstop", empty);
-        FAIL() << "no value expected";
-    } catch (const C_ValueExpectedException& error) {
-        EXPECT_STREQ(error.what(), "\nERROR: Argument expected after tabstop\n\n");
-    }
-}
 
 TEST_F(ArgumentParserTest, SetsOptionsAndHandsOnOtherWords) {
     parse({"a.c", "-tabstop4", "-identx", "-IDENT", "y", "b.c", "-il", "=7", "-metrics-"});

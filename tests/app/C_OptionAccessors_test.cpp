@@ -9,6 +9,7 @@
 #include "app/C_CurrentArgs.h"
 #include "app/C_FilenameText.h"
 #include "app/C_ProductTable.h"
+#include "app/U_FilenameConversions.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(OptionAccessorsTest, TableEntriesLeadThroughApplyAndTheCurrentArguments) 
 TEST_F(OptionAccessorsTest, FilenameTextFollowsExpandfilenames) {
     const std::string header = work.writeFile("src/a.c", "");
     C_CmdArgs args("zec");
-    const U_Filename file = U_Filename::fromInternalPath(work.path() + "/src/../src/a.c");
+    const U_Filename file = fromInternalPath(work.path() + "/src/../src/a.c");
     EXPECT_EQ(filenameText(true, file), header);
     EXPECT_EQ(filenameText(false, file), work.path() + "/src/../src/a.c");
     EXPECT_EQ(filenameText(*args.options(), file), header);

@@ -1,10 +1,11 @@
+#include "app/U_FilenameConversions.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "support/TempDir.h"
-#include "util/U_Filename.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ private:
 }  // namespace
 
 TEST_F(U_FilenameConversionsTest, BackslashesBecomeSlashesInBothNames) {
-    U_Filename file = U_Filename::fromInternalPath("src\\a.c");
-    EXPECT_EQ(file.toInternalString(), cwd + "/src/a.c");
-    EXPECT_EQ(file.givenPath(), "src/a.c");
+    U_Filename file = fromInternalPath("src\\a.c");
+    EXPECT_EQ(file.toString(), cwd + "/src/a.c");
+    EXPECT_EQ(file.givenName(), "src/a.c");
 }
 
 TEST_F(U_FilenameConversionsTest, CanonicalNameIsTheLongAbsolutePath) {
@@ -44,18 +45,16 @@ TEST_F(U_FilenameConversionsTest, CanonicalNameIsTheLongAbsolutePath) {
         {"missing/a.c", "missing/a.c"},
     };
     for (const Case& c : cases) {
-        U_Filename file = U_Filename::fromInternalPath(c.path);
-        EXPECT_EQ(file.toInternalString(), c.canonical) << c.path;
-        EXPECT_EQ(file.givenPath(), c.path) << c.path;
+        U_Filename file = fromInternalPath(c.path);
+        EXPECT_EQ(file.toString(), c.canonical) << c.path;
+        EXPECT_EQ(file.givenName(), c.path) << c.path;
     }
 }
 
 TEST_F(U_FilenameConversionsTest, SpellingsThatDifferInLetterCaseAreOneFile) {
     // The directory must exist in the spelling given: Linux names are
     // case-sensitive, so "SRC" would be a directory that does not exist.
-    EXPECT_TRUE(U_Filename::fromInternalPath("src/a.c") ==
-                U_Filename::fromInternalPath("src\\A.C"));
-    EXPECT_TRUE(U_Filename::fromInternalPath("b.c") == U_Filename::fromInternalPath("B.C"));
-    EXPECT_FALSE(U_Filename::fromInternalPath("src/a.c") ==
-                 U_Filename::fromInternalPath("src/b.c"));
+    EXPECT_TRUE(fromInternalPath("src/a.c") == fromInternalPath("src\\A.C"));
+    EXPECT_TRUE(fromInternalPath("b.c") == fromInternalPath("B.C"));
+    EXPECT_FALSE(fromInternalPath("src/a.c") == fromInternalPath("src/b.c"));
 }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "driver/DriverModelSupport.h"
+#include "support/DefineLineBuilder.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/DriverModelSupport.h"
+#include "support/DefineLineBuilder.h"
 
 namespace {
 

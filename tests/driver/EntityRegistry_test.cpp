@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/DriverModelSupport.h"
+#include "support/DefineLineBuilder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "driver/DriverModelSupport.h"
+#include "support/DefineLineBuilder.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "anlsrslt/P_DefineQueries.h"
-#include "driver/DriverModelSupport.h"
 #include "driver/Entity.h"
 #include "driver/EntityRegistry.h"
 #include "driver/RelationLines.h"
 #include "driver/TrellanDataFormat.h"
+#include "support/DefineLineBuilder.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "app/C_CmdArgs.h"
 #include "app/C_CurrentArgs.h"
 #include "app/CmdArgsTestEnvironment.h"
-#include "driver/DriverModelSupport.h"
+#include "support/DefineLineBuilder.h"
 
 namespace {
 

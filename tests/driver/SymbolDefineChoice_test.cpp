@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "anlsrslt/DefineIterators.h"
-#include "driver/DriverModelSupport.h"
+#include "support/DefineLineBuilder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "anlsrslt/DefineMaps.h"
+#include "anlsrslt/DefineLinking.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "LinkingTestLines.h"
 #include "anlsrslt/DefineRecordParser.h"
 #include "anlsrslt/P_Define.h"
+#include "support/DefineLineBuilder.h"
 #include "util/U_Ref.h"
 
 namespace {
@@ -19,7 +19,7 @@ namespace {
 // define its chain ends at. In the expectations "#k" is the define read from
 // step k and "copy#k" the copy made of it.
 struct Step {
-    LinkingLine line;
+    DefineLine line;
     std::vector<std::string> handedOn;
     std::string resolvesTo;
 };
@@ -36,8 +36,8 @@ public:
         SCOPED_TRACE(scenario.title);
         for (std::size_t i = 0; i < scenario.steps.size(); ++i) {
             const Step& step = scenario.steps[i];
-            SCOPED_TRACE("step #" + std::to_string(i) + ": " + recordLine(step.line));
-            U_RefPtr<P_Define> def = parseDefineRecord(recordLine(step.line));
+            SCOPED_TRACE("step #" + std::to_string(i) + ": " + defineLine(step.line));
+            U_RefPtr<P_Define> def = parseDefineRecord(defineLine(step.line));
             ASSERT_TRUE(def.isSet());
             m_defines.push_back(def);
             std::vector<U_RefPtr<P_Define>> list = DefineMaps::instance().linkDefine(def);
@@ -103,77 +103,77 @@ TEST_P(DefineLinkingScenario, HandsOnAndLinksAsExpected) {
 const Scenario kScenarios[] = {
     {"non-template defines pass unchanged, also of kind DX, DP and with U",
      {{{.name = "f()", .kind = "DC", .space = "-F"}, {"#0"}, "#0"},
-      {{.name = "N::g", .kind = "DX", .line = 2}, {"#1"}, "#1"},
-      {{.name = "h", .kind = "DP", .line = 3, .attributes = "U"}, {"#2"}, "#2"}}},
+      {{.name = "N::g", .line = 2, .kind = "DX"}, {"#1"}, "#1"},
+      {{.name = "h", .line = 3, .kind = "DP", .attributes = "U"}, {"#2"}, "#2"}}},
     {"a DX template is replaced by its copy",
      {{{.name = "A<int>", .kind = "DX"}, {"copy#0"}, "#0"}}},
     {"a U definition read before any DX waits for the next DX of its name",
      {{{.name = "A<int>", .kind = "DD", .attributes = "U"}, {}, "#0"},
-      {{.name = "B<int>", .kind = "DX", .line = 2}, {"copy#1"}, "#1"},
-      {{.name = "A<int>", .kind = "DX", .line = 3}, {"copy#2", "#0"}, "#0"},
-      {{.name = "A<int>", .kind = "DX", .line = 4}, {"copy#3"}, "#0"}}},
+      {{.name = "B<int>", .line = 2, .kind = "DX"}, {"copy#1"}, "#1"},
+      {{.name = "A<int>", .line = 3, .kind = "DX"}, {"copy#2", "#0"}, "#0"},
+      {{.name = "A<int>", .line = 4, .kind = "DX"}, {"copy#3"}, "#0"}}},
     {"a U definition read after a DX passes at once and stays parked",
      {{{.name = "A<int>", .kind = "DX"}, {"copy#0"}, "#0"},
-      {{.name = "A<int>", .kind = "DD", .line = 2, .attributes = "U"}, {"#1"}, "#0"},
-      {{.name = "A<int>", .kind = "DX", .line = 3}, {"copy#2", "#1"}, "#0"}}},
+      {{.name = "A<int>", .line = 2, .kind = "DD", .attributes = "U"}, {"#1"}, "#0"},
+      {{.name = "A<int>", .line = 3, .kind = "DX"}, {"copy#2", "#1"}, "#0"}}},
     {"the first parked definition of a name stays parked",
      {{{.name = "A<int>", .kind = "DD", .attributes = "U"}, {}, "#0"},
-      {{.name = "A<int>", .kind = "DD", .line = 2, .attributes = "U"}, {}, "#0"},
-      {{.name = "A<int>", .kind = "DX", .line = 3}, {"copy#2", "#0"}, "#0"},
-      {{.name = "A<int>", .kind = "DX", .line = 4}, {"copy#3"}, "#0"}}},
+      {{.name = "A<int>", .line = 2, .kind = "DD", .attributes = "U"}, {}, "#0"},
+      {{.name = "A<int>", .line = 3, .kind = "DX"}, {"copy#2", "#0"}, "#0"},
+      {{.name = "A<int>", .line = 4, .kind = "DX"}, {"copy#3"}, "#0"}}},
     {"a DP template is never handed on",
      {{{.name = "A<int>", .kind = "DP"}, {}, "#0"},
-      {{.name = "A<int>", .kind = "DX", .line = 2}, {"copy#1"}, "#0"},
-      {{.name = "A<int>", .kind = "DP", .line = 3}, {}, "#0"}}},
+      {{.name = "A<int>", .line = 2, .kind = "DX"}, {"copy#1"}, "#0"},
+      {{.name = "A<int>", .line = 3, .kind = "DP"}, {}, "#0"}}},
     {"a U declaration is held back and never parked",
      {{{.name = "A<int>", .kind = "DC", .attributes = "U"}, {}, "#0"},
-      {{.name = "A<int>", .kind = "DX", .line = 2, .attributes = "U"}, {}, "#0"},
-      {{.name = "A<int>", .kind = "DX", .line = 3}, {"copy#2"}, "#0"}}},
+      {{.name = "A<int>", .line = 2, .kind = "DX", .attributes = "U"}, {}, "#0"},
+      {{.name = "A<int>", .line = 3, .kind = "DX"}, {"copy#2"}, "#0"}}},
     {"a template definition without U passes and is not parked",
      {{{.name = "A<int>", .kind = "DD"}, {"#0"}, "#0"},
-      {{.name = "A<int>", .kind = "DX", .line = 2}, {"copy#1"}, "#0"}}},
+      {{.name = "A<int>", .line = 2, .kind = "DX"}, {"copy#1"}, "#0"}}},
     {"instances link to the DC primary that their key meets",
      {{{.name = "A<T>", .kind = "DC"}, {"#0"}, "#0"},
-      {{.name = "A<int>", .kind = "DD", .line = 5}, {"#1"}, "#0"},
-      {{.name = "A<int>", .kind = "DD", .line = 6}, {"#2"}, "#0"},
-      {{.name = "A<char>", .kind = "DD", .line = 7}, {"#3"}, "#0"},
-      {{.name = "B<int>", .kind = "DD", .line = 8}, {"#4"}, "#4"}}},
+      {{.name = "A<int>", .line = 5, .kind = "DD"}, {"#1"}, "#0"},
+      {{.name = "A<int>", .line = 6, .kind = "DD"}, {"#2"}, "#0"},
+      {{.name = "A<char>", .line = 7, .kind = "DD"}, {"#3"}, "#0"},
+      {{.name = "B<int>", .line = 8, .kind = "DD"}, {"#4"}, "#4"}}},
     {"the first primary of a key stays",
      {{{.name = "A<T>", .kind = "DC"}, {"#0"}, "#0"},
-      {{.name = "A<U>", .kind = "DC", .line = 2}, {"#1"}, "#1"},
-      {{.name = "A<int>", .kind = "DD", .line = 3}, {"#2"}, "#0"}}},
+      {{.name = "A<U>", .line = 2, .kind = "DC"}, {"#1"}, "#1"},
+      {{.name = "A<int>", .line = 3, .kind = "DD"}, {"#2"}, "#0"}}},
     {"a define whose key finds no primary becomes the primary of its key",
      {{{.name = "B<int>", .kind = "DD"}, {"#0"}, "#0"},
-      {{.name = "B<char>", .kind = "DD", .line = 2}, {"#1"}, "#0"},
-      {{.name = "B<long>", .kind = "DX", .line = 3}, {"copy#2"}, "#0"}}},
+      {{.name = "B<char>", .line = 2, .kind = "DD"}, {"#1"}, "#0"},
+      {{.name = "B<long>", .line = 3, .kind = "DX"}, {"copy#2"}, "#0"}}},
     {"a name in a template scope is a template define",
      {{{.name = "S<T>::m", .kind = "DC"}, {"#0"}, "#0"},
-      {{.name = "S<int>::m", .kind = "DD", .line = 2}, {"#1"}, "#0"},
-      {{.name = "S<int>::n", .kind = "DD", .line = 3}, {"#2"}, "#2"}}},
+      {{.name = "S<int>::m", .line = 2, .kind = "DD"}, {"#1"}, "#0"},
+      {{.name = "S<int>::n", .line = 3, .kind = "DD"}, {"#2"}, "#2"}}},
     {"functions meet their primary by the full name, DS and DP defines by location",
-     {{{.name = "f<T>(T)", .kind = "DC", .space = "-F", .line = 5}, {"#0"}, "#0"},
-      {{.name = "f<int>(int)", .kind = "DS", .space = "-F", .line = 5}, {"#1"}, "#0"},
-      {{.name = "f<T>(T)", .kind = "DD", .space = "-F", .line = 9}, {"#2"}, "#0"},
-      {{.name = "f<int>(int)", .kind = "DP", .space = "-F", .line = 9}, {}, "#0"},
-      {{.name = "f<long>(long)", .kind = "DD", .space = "-F", .line = 12}, {"#4"}, "#4"},
+     {{{.name = "f<T>(T)", .line = 5, .kind = "DC", .space = "-F"}, {"#0"}, "#0"},
+      {{.name = "f<int>(int)", .line = 5, .kind = "DS", .space = "-F"}, {"#1"}, "#0"},
+      {{.name = "f<T>(T)", .line = 9, .kind = "DD", .space = "-F"}, {"#2"}, "#0"},
+      {{.name = "f<int>(int)", .line = 9, .kind = "DP", .space = "-F"}, {}, "#0"},
+      {{.name = "f<long>(long)", .line = 12, .kind = "DD", .space = "-F"}, {"#4"}, "#4"},
       // No primary under its full name: the link target of its name.
-      {{.name = "f<int>(int)", .kind = "DD", .space = "-F", .line = 13}, {"#5"}, "#0"}}},
+      {{.name = "f<int>(int)", .line = 13, .kind = "DD", .space = "-F"}, {"#5"}, "#0"}}},
     {"a function without primary becomes the primary of its full name",
-     {{{.name = "g<int>(int)", .kind = "DD", .space = "-F", .line = 3}, {"#0"}, "#0"},
-      {{.name = "g<int>(int)", .kind = "DD", .space = "-F", .line = 4}, {"#1"}, "#0"},
-      {{.name = "g<int>(int)", .kind = "DX", .space = "-F", .line = 5}, {"copy#2"}, "#0"},
-      {{.name = "g<int>(int)", .kind = "DS", .space = "-F", .line = 4}, {"#3"}, "#0"}}},
+     {{{.name = "g<int>(int)", .line = 3, .kind = "DD", .space = "-F"}, {"#0"}, "#0"},
+      {{.name = "g<int>(int)", .line = 4, .kind = "DD", .space = "-F"}, {"#1"}, "#0"},
+      {{.name = "g<int>(int)", .line = 5, .kind = "DX", .space = "-F"}, {"copy#2"}, "#0"},
+      {{.name = "g<int>(int)", .line = 4, .kind = "DS", .space = "-F"}, {"#3"}, "#0"}}},
     {"a define without primary follows the link target of its name",
      {{{.name = "S<int>::v", .kind = "DC", .space = "-F"}, {"#0"}, "#0"},
-      {{.name = "S<int>::v", .kind = "DD", .space = "-F", .line = 2}, {"#1"}, "#0"},
-      {{.name = "S<int>::v", .kind = "DD", .space = "-V", .line = 3}, {"#2"}, "#0"},
-      {{.name = "S<int>::v", .kind = "DD", .space = "-V", .line = 4}, {"#3"}, "#0"}}},
+      {{.name = "S<int>::v", .line = 2, .kind = "DD", .space = "-F"}, {"#1"}, "#0"},
+      {{.name = "S<int>::v", .line = 3, .kind = "DD", .space = "-V"}, {"#2"}, "#0"},
+      {{.name = "S<int>::v", .line = 4, .kind = "DD", .space = "-V"}, {"#3"}, "#0"}}},
     {"locations are told apart by file",
-     {{{.name = "f<T>(T)", .kind = "DC", .space = "-F", .line = 5}, {"#0"}, "#0"},
-      {{.name = "f<T>(T)", .kind = "DC", .space = "-F", .line = 5, .file = "/src/u.h"},
+     {{{.name = "f<T>(T)", .line = 5, .kind = "DC", .space = "-F"}, {"#0"}, "#0"},
+      {{.name = "f<T>(T)", .file = "/src/u.h", .line = 5, .kind = "DC", .space = "-F"},
        {"#1"},
        "#1"},
-      {{.name = "f<int>(int)", .kind = "DS", .space = "-F", .line = 5, .file = "/src/u.h"},
+      {{.name = "f<int>(int)", .file = "/src/u.h", .line = 5, .kind = "DS", .space = "-F"},
        {"#2"},
        "#1"}}},
 };
@@ -184,7 +184,7 @@ TEST(DefineLinking, CopyResolvesToWhatItsKindXDefineResolvesTo) {
     LinkingRun run;
     run.run({"copy",
              {{{.name = "A<T>", .kind = "DC"}, {"#0"}, "#0"},
-              {{.name = "A<int>", .kind = "DX", .line = 2}, {"copy#1"}, "#0"}}});
+              {{.name = "A<int>", .line = 2, .kind = "DX"}, {"copy#1"}, "#0"}}});
     P_Define* copy = run.defineNamed("copy#1");
     EXPECT_EQ(resolveDefineChain(copy), run.defineNamed("#0"));
     EXPECT_EQ(P_getLinkedDefine(copy), run.defineNamed("#1"));
@@ -193,10 +193,10 @@ TEST(DefineLinking, CopyResolvesToWhatItsKindXDefineResolvesTo) {
 TEST(DefineLinking, GetLinkedDefineTakesOneStep) {
     LinkingRun run;
     run.run({"chain of three",
-             {{{.name = "f<T>(T)", .kind = "DC", .space = "-F", .line = 1}, {"#0"}, "#0"},
-              {{.name = "f<T>(T)", .kind = "DD", .space = "-F", .line = 7}, {"#1"}, "#0"},
-              {{.name = "f<int>(int)", .kind = "DS", .space = "-F", .line = 7}, {"#2"}, "#0"},
-              {{.name = "plain"}, {"#3"}, "#3"}}});
+             {{{.name = "f<T>(T)", .line = 1, .kind = "DC", .space = "-F"}, {"#0"}, "#0"},
+              {{.name = "f<T>(T)", .line = 7, .kind = "DD", .space = "-F"}, {"#1"}, "#0"},
+              {{.name = "f<int>(int)", .line = 7, .kind = "DS", .space = "-F"}, {"#2"}, "#0"},
+              {{.name = "plain", .kind = "DD"}, {"#3"}, "#3"}}});
     EXPECT_EQ(P_getLinkedDefine(run.defineNamed("#2")), run.defineNamed("#1"));
     EXPECT_EQ(P_getLinkedDefine(run.defineNamed("#1")), run.defineNamed("#0"));
     EXPECT_EQ(P_getLinkedDefine(run.defineNamed("#0")), nullptr);
@@ -207,7 +207,7 @@ TEST(DefineLinking, GetLinkedDefineTakesOneStep) {
 
 TEST(DefineLinking, FunctionAtUnknownLocationIsReportedOnStandardErrorAndStaysUnlinked) {
     U_RefPtr<P_Define> def = parseDefineRecord(
-        recordLine({.name = "f<int>(int)", .kind = "DS", .space = "-F", .line = 40}));
+        defineLine({.name = "f<int>(int)", .line = 40, .kind = "DS", .space = "-F"}));
     ASSERT_TRUE(def.isSet());
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
@@ -230,16 +230,16 @@ TEST(DefineLinking, UnsetDefineGivesEmptyList) {
 TEST(DefineLinking, TemplateDefinesHoldTemplateDefinesAndCopiesInDefineOrder) {
     std::vector<U_RefPtr<P_Define>> read;
     std::vector<U_RefPtr<P_Define>> copies;
-    const LinkingLine lines[] = {
-        {.name = "A<int>", .kind = "DX", .line = 9},
-        {.name = "plain", .kind = "DC", .line = 1},
-        {.name = "A<T>", .kind = "DC", .line = 3},
-        {.name = "A<char>", .kind = "DP", .line = 2},
+    const DefineLine lines[] = {
+        {.name = "A<int>", .line = 9, .kind = "DX"},
+        {.name = "plain", .line = 1, .kind = "DC"},
+        {.name = "A<T>", .line = 3, .kind = "DC"},
+        {.name = "A<char>", .line = 2, .kind = "DP"},
         // Equivalent to line 3's define in every compared field: not kept.
-        {.name = "B<T>", .kind = "DC", .line = 3},
+        {.name = "B<T>", .line = 3, .kind = "DC"},
     };
-    for (const LinkingLine& line : lines) {
-        U_RefPtr<P_Define> def = parseDefineRecord(recordLine(line));
+    for (const DefineLine& line : lines) {
+        U_RefPtr<P_Define> def = parseDefineRecord(defineLine(line));
         ASSERT_TRUE(def.isSet());
         read.push_back(def);
         for (const U_RefPtr<P_Define>& handed : DefineMaps::instance().linkDefine(def)) {

@@ -1,4 +1,4 @@
-#include "anlsrslt/DefineMaps.h"
+#include "anlsrslt/DefineLinking.h"
 
 #include <cstdint>
 #include <cstring>
