@@ -74,9 +74,12 @@ void readMetricRecord(const std::string& line) {
         return;
     }
     if (code == "STNAM") {
-        // An entity needs a file marker in force and a name; a "STNAM"
-        // without either names nothing, and the current entity stays.
-        if (state.lastFIL.empty() || value.empty()) {
+        // An entity needs a file marker in force; a "STNAM" without one
+        // names nothing, and the current entity stays. An empty name still
+        // begins an entity (the empty name's), so that the metrics after it
+        // do not overwrite those of the entity before; nothing is stored
+        // under "STNAM" for it.
+        if (state.lastFIL.empty()) {
             return;
         }
         const char* entity = entityKeyOf(value, state.lastFIL);

@@ -13,7 +13,9 @@
 //
 // A "STNAM" while no file marker is in force (none read yet in the run, or
 // the last one empty) names nothing: it is skipped and the current entity
-// stays. Lines with an empty code or an empty value store nothing.
+// stays. A "STNAM" with an empty value begins the entity of the empty name,
+// and the lines after it store their metrics there. Lines with an empty code
+// or an empty value store nothing (an empty "STNAM" value included).
 //
 // The file marker in force, the current entity and the callback set persist
 // across record files for the whole run (function-local statics, destroyed at

@@ -8,9 +8,9 @@
 #include "app/QL_Encoding.h"
 #include "app/QL_TextConversion.h"
 #include "app/U_FilenameConversions.h"
-#include "util/U_Characters.h"
 #include "util/U_LiteralToken.h"
 #include "util/U_Path.h"
+#include "util/U_TextHash.h"
 
 namespace {
 
@@ -45,22 +45,6 @@ ProxiesByText& proxiesByText() {
     return table;
 }
 
-// U_Path::equalNoCase over views: same length, equal with A-Z folded.
-bool equalNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    if (a == b) {
-        return true;  // the common case, compared a word at a time
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (!U_equalNoCaseByte(a[i], b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The token buffer of the cursor form, reused so that reading allocates
 // nothing once it has grown.
 std::string& tokenBuffer() {
@@ -75,7 +59,7 @@ void fileProxyForText(std::string_view text, U_RefPtr<FilenameProxy>& out) {
         text = text.substr(1, text.size() - 2);
     }
     FileFieldCache& cache = fileFieldCache();
-    if (cache.proxy.isSet() && equalNoCase(cache.text, text)) {
+    if (cache.proxy.isSet() && U_equalNoCase(cache.text, text)) {
         out = cache.proxy;
         return;
     }

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "util/U_QualifiedNameEncoding.h"
+#include "util/U_QualifiedNameParts.h"
 
 namespace {
 
@@ -10,36 +11,11 @@ using namespace U_QualifiedNameMarker;
 
 constexpr std::size_t npos = std::string_view::npos;
 
-// Where the last component starts: after the last ':' outside template
-// arguments, parameters and braces; 0 when there is none.
+// Where the last component starts: after the last top-level colon; 0 when
+// there is none.
 std::size_t componentStart(std::string_view name) {
-    bool inTemplate = false;
-    bool inParameters = false;
-    bool inBraces = false;
-    for (std::size_t position = name.size(); position-- > 0;) {
-        switch (name[position]) {
-            case kTemplateOpen:
-            case kTemplateClose:
-                inTemplate = !inTemplate;
-                break;
-            case kParametersOpen:
-            case kParametersClose:
-                inParameters = !inParameters;
-                break;
-            case '{':
-            case '}':
-                inBraces = !inBraces;
-                break;
-            case ':':
-                if (!inTemplate && !inParameters && !inBraces) {
-                    return position + 1;
-                }
-                break;
-            default:
-                break;
-        }
-    }
-    return 0;
+    const std::size_t colon = lastTopLevelColon(name);
+    return colon == npos ? 0 : colon + 1;
 }
 
 // The end of a component at a '@' that is not its first byte: after the '@',

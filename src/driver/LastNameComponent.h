@@ -5,11 +5,10 @@
 
 // The last component of a name marked by tokenizeQualifiedName.
 //
-// The component starts after the last ':' that lies outside a template
-// argument list, a parameter list and braces: a backward scan from the end
-// toggles (does not count) one flag at each 0x8C or 0x8D, one at each 0x8E or
-// 0x8F and one at each '{' or '}', and takes the first ':' met with all three
-// off. Without such a ':' the component starts at the beginning of the name.
+// The component starts after the last top-level colon, found by the same
+// backward scan as for encoded names (lastTopLevelColon,
+// util/U_QualifiedNameParts.h). Without such a colon the component starts at
+// the beginning of the name.
 // Both functions return a copy of the component's bytes, empty when it is.
 
 // The last component with its template argument list. Scanning forward from

@@ -3,38 +3,13 @@
 #include <cstddef>
 #include <cstring>
 
-#include "util/U_Characters.h"
 #include "util/U_QualifiedNameEncoding.h"
 
 namespace {
 
 using namespace TokenizerState;
+using namespace U_QualifiedNameBytes;
 using namespace U_QualifiedNameMarker;
-
-bool isAsciiLetter(char byte) {
-    return static_cast<unsigned>((static_cast<unsigned char>(byte) | 0x20u) - 'a') < 26u;
-}
-
-bool isIdentifierStart(char byte) {
-    return isAsciiLetter(byte) || byte == '_';
-}
-
-bool isIdentifierByte(char byte) {
-    return isIdentifierStart(byte) || U_isDigitByte(byte);
-}
-
-// The two-letter codes after '@' that start a name ("@constructor",
-// "@ClassTempParam", ...); any other '@' opens a word that runs to the next '@'.
-bool isNameCode(char first, char second) {
-    static constexpr char kCodes[][2] = {{'c', 'o'}, {'d', 'e'}, {'U', 'N'}, {'B', 'L'}, {'p', 'r'},
-                                         {'F', 'u'}, {'C', 'l'}, {'d', 'p'}, {'u', 'n'}};
-    for (const auto& code : kCodes) {
-        if (code[0] == first && code[1] == second) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // One pass over the name. The bytes from m_read on are not scanned yet and
 // are exactly as given; the bytes before m_write are the result. The two
@@ -117,7 +92,7 @@ private:
     void scanComponent() {
         if (m_data[m_read] == '@') {
             keep();
-            if (m_size - m_read >= 2 && isNameCode(m_data[m_read], m_data[m_read + 1])) {
+            if (m_size - m_read >= 2 && isSpecialNameCode(m_data[m_read], m_data[m_read + 1])) {
                 keepIdentifier();
             } else {
                 std::size_t closing = nextAt(m_read);

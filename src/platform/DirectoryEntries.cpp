@@ -2,27 +2,9 @@
 
 #include <dirent.h>
 
+#include "platform/Strings.h"
+
 namespace platform {
-namespace {
-
-char lowerAscii(char byte) {
-    unsigned char value = static_cast<unsigned char>(byte);
-    return static_cast<char>(value >= 'A' && value <= 'Z' ? value + ('a' - 'A') : value);
-}
-
-bool equalNoCaseAscii(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
 
 std::optional<std::string> findEntryNoCase(const std::string& directory, const std::string& name) {
     if (name.empty() || name == "." || name == "..") {

@@ -2,6 +2,7 @@
 
 #include "platform/DirectoryEntries.h"
 #include "platform/InputFile.h"
+#include "platform/Strings.h"
 
 namespace platform {
 namespace {
@@ -21,23 +22,6 @@ std::string_view trimmed(std::string_view text) {
         --last;
     }
     return text.substr(first, last - first);
-}
-
-char lowerAscii(char byte) {
-    unsigned char value = static_cast<unsigned char>(byte);
-    return static_cast<char>(value >= 'A' && value <= 'Z' ? value + ('a' - 'A') : value);
-}
-
-bool equalNoCaseAscii(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 std::string_view withoutQuotes(std::string_view value) {

@@ -4,19 +4,11 @@
 
 #include "platform/FileSystem.h"
 #include "util/U_Characters.h"
+#include "util/U_TextHash.h"
 
 namespace U_Path {
 
 namespace {
-
-bool equalNoCaseBytes(const char* a, const char* b, std::size_t count) {
-    for (std::size_t i = count; i > 0; --i) {
-        if (!U_equalNoCaseByte(a[i - 1], b[i - 1])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 bool endsWith(const std::string& text, const char* suffix, std::size_t length) {
     return text.size() >= length && text.compare(text.size() - length, length, suffix) == 0;
@@ -135,7 +127,7 @@ std::string toBackslashes(const std::string& p) {
 }
 
 bool equalNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && equalNoCaseBytes(a.data(), b.data(), a.size());
+    return U_equalNoCase(a, b);
 }
 
 bool sameName(const std::string& a, const std::string& b) {
@@ -144,7 +136,7 @@ bool sameName(const std::string& a, const std::string& b) {
 
 bool isPrefixNoCase(const std::string& prefix, const std::string& text) {
     return prefix.size() <= text.size() &&
-           equalNoCaseBytes(prefix.data(), text.data(), prefix.size());
+           U_equalTextNoCase(prefix.data(), text.data(), prefix.size());
 }
 
 bool exists(const std::string& p) {

@@ -7,6 +7,7 @@
 
 namespace {
 
+using namespace U_QualifiedNameBytes;
 using namespace U_QualifiedNameMarker;
 
 // The scanner's states; the state on top of the stack decides.
@@ -47,45 +48,6 @@ struct NeedsLook {
 };
 
 constexpr NeedsLook kNeedsLook;
-
-// Identifier bytes: 1 for a byte that may start an identifier (A-Z, a-z,
-// '_'), 2 for a digit, which may only continue one.
-struct IdentifierBytes {
-    unsigned char kind[256] = {};
-
-    constexpr IdentifierBytes() {
-        for (int letter = 0; letter < 26; ++letter) {
-            kind['a' + letter] = 1;
-            kind['A' + letter] = 1;
-        }
-        kind[static_cast<unsigned char>('_')] = 1;
-        for (int digit = '0'; digit <= '9'; ++digit) {
-            kind[digit] = 2;
-        }
-    }
-};
-
-constexpr IdentifierBytes kIdentifierBytes;
-
-bool isIdentifierStart(unsigned char byte) {
-    return kIdentifierBytes.kind[byte] == 1;
-}
-bool isIdentifierByte(unsigned char byte) {
-    return kIdentifierBytes.kind[byte] != 0;
-}
-
-// The two-letter codes after '@' that introduce an identifier ("@co...",
-// "@ClassTempParam", ...); any other '@' component is quoted up to the next '@'.
-bool isSpecialNameCode(char first, char second) {
-    static constexpr char kCodes[][2] = {{'c', 'o'}, {'d', 'e'}, {'U', 'N'}, {'B', 'L'}, {'p', 'r'},
-                                         {'F', 'u'}, {'C', 'l'}, {'d', 'p'}, {'u', 'n'}};
-    for (const auto& code : kCodes) {
-        if (code[0] == first && code[1] == second) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // One pass over the text. The bytes from m_read on are the part not scanned
 // yet, exactly as they were given; the bytes before m_write are the result.
@@ -146,7 +108,7 @@ private:
 
     void keepIdentifierRun() {
         std::size_t end = m_read;
-        while (end < m_size && isIdentifierByte(static_cast<unsigned char>(m_data[end]))) {
+        while (end < m_size && isIdentifierByte(m_data[end])) {
             ++end;
         }
         keepUpTo(end);
@@ -177,7 +139,7 @@ private:
                     ++m_read;
                 }
             }
-        } else if (isIdentifierStart(byte)) {
+        } else if (isIdentifierStart(m_data[m_read])) {
             keepIdentifierRun();
         } else {
             keepUpTo(nextAt(m_read + 1));

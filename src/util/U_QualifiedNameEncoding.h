@@ -43,6 +43,57 @@ inline bool isMarker(char byte) {
 }
 }  // namespace U_QualifiedNameMarker
 
+// The byte classes of a name component after "::", shared by every scanner
+// that marks qualified names.
+namespace U_QualifiedNameBytes {
+namespace detail {
+// 1 for a byte that may start an identifier (A-Z, a-z, '_'), 2 for a digit,
+// which may only continue one, 0 for every other byte.
+struct IdentifierTable {
+    unsigned char kind[256] = {};
+
+    constexpr IdentifierTable() {
+        for (int letter = 0; letter < 26; ++letter) {
+            kind['a' + letter] = 1;
+            kind['A' + letter] = 1;
+        }
+        kind[static_cast<unsigned char>('_')] = 1;
+        for (int digit = '0'; digit <= '9'; ++digit) {
+            kind[digit] = 2;
+        }
+    }
+};
+
+inline constexpr IdentifierTable kIdentifierTable;
+}  // namespace detail
+
+// True for a byte that starts an identifier: an ASCII letter or '_'.
+inline bool isIdentifierStart(char byte) {
+    return detail::kIdentifierTable.kind[static_cast<unsigned char>(byte)] == 1;
+}
+
+// True for a byte that continues an identifier: an ASCII letter, an ASCII
+// digit or '_'.
+inline bool isIdentifierByte(char byte) {
+    return detail::kIdentifierTable.kind[static_cast<unsigned char>(byte)] != 0;
+}
+
+// True when first and second are one of the nine two-letter codes that, after
+// a '@' at the start of a component, begin a name ("@constructor",
+// "@ClassTempParam", ...): co, de, UN, BL, pr, Fu, Cl, dp, un, exactly in
+// these cases. Any other '@' there quotes the text up to the next '@'.
+inline bool isSpecialNameCode(char first, char second) {
+    static constexpr char kCodes[][2] = {{'c', 'o'}, {'d', 'e'}, {'U', 'N'}, {'B', 'L'}, {'p', 'r'},
+                                         {'F', 'u'}, {'C', 'l'}, {'d', 'p'}, {'u', 'n'}};
+    for (const auto& code : kCodes) {
+        if (code[0] == first && code[1] == second) {
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace U_QualifiedNameBytes
+
 // Encodes text in place. Pushes the top-level state onto states first and
 // scans the text once; what is left on states afterwards is of no further
 // use (callers give every name a fresh stack). The only change of length is

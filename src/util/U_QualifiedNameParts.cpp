@@ -1,5 +1,7 @@
 #include "util/U_QualifiedNameParts.h"
 
+#include <cstring>
+
 #include "util/U_InternName.h"
 #include "util/U_QualifiedNameEncoding.h"
 
@@ -10,7 +12,16 @@ using namespace U_QualifiedNameMarker;
 constexpr std::size_t npos = std::string_view::npos;
 
 // What a byte means to the backward scan for the last top-level colon.
-enum ScanRole : unsigned char { kOther, kTemplateToggle, kParametersToggle, kBraceToggle, kColon };
+enum ScanRole : unsigned char {
+    kOther,
+    kTemplateToggle,    // 0x8C, 0x8D
+    kParametersToggle,  // 0x8E, 0x8F
+    kSeparator,         // 0x90
+    kBraceOpen,         // '{'
+    kBraceClose,        // '}'
+    kColon,             // ':'
+    kAt,                // '@'
+};
 
 struct ScanRoles {
     ScanRole byByte[256] = {};
@@ -20,43 +31,142 @@ struct ScanRoles {
         byByte[static_cast<unsigned char>(kTemplateClose)] = kTemplateToggle;
         byByte[static_cast<unsigned char>(kParametersOpen)] = kParametersToggle;
         byByte[static_cast<unsigned char>(kParametersClose)] = kParametersToggle;
-        byByte[static_cast<unsigned char>('{')] = kBraceToggle;
-        byByte[static_cast<unsigned char>('}')] = kBraceToggle;
+        byByte[static_cast<unsigned char>(kParameterSeparator)] = kSeparator;
+        byByte[static_cast<unsigned char>('{')] = kBraceOpen;
+        byByte[static_cast<unsigned char>('}')] = kBraceClose;
         byByte[static_cast<unsigned char>(':')] = kColon;
+        byByte[static_cast<unsigned char>('@')] = kAt;
     }
 };
 
 constexpr ScanRoles kScanRoles;
 
-// Position of the last top-level colon, npos when there is none.
+// True when a component begins at the '@' at position with "@operator": the
+// '@' is the name's first byte or follows a ':'.
+bool startsOperatorComponent(std::string_view name, std::size_t position) {
+    return (position == 0 || name[position - 1] == ':') &&
+           name.substr(position).starts_with("@operator");
+}
+
+// Where the first parameter of the final parameter list ends, for a name
+// that ends with 0x8F and whose last 0x8E is at open: at the first 0x90 after
+// open that stands outside every '<' ... '>' written in the list. The
+// encoding marks the commas of such template arguments too, so the brackets
+// are counted here: '<' up and '>' down, except inside parentheses and for
+// the bracket of "->", ">=" and "<=". When the brackets balance without such
+// a 0x90, the whole list is the first parameter (the final 0x8F). When they
+// do not (a '>' with no '<' open, or a '<' left open at the end), the first
+// 0x90 after open, or the final 0x8F when there is none.
+std::size_t firstParameterEnd(std::string_view name, std::size_t open) {
+    const std::size_t close = name.size() - 1;
+    std::size_t firstSeparator = npos;
+    std::size_t bracketDepth = 0;
+    std::size_t parenthesisDepth = 0;
+    for (std::size_t position = open + 1; position < close; ++position) {
+        switch (name[position]) {
+            case kParameterSeparator:
+                if (bracketDepth == 0) {
+                    return position;
+                }
+                if (firstSeparator == npos) {
+                    firstSeparator = position;
+                }
+                break;
+            case '(':
+                ++parenthesisDepth;
+                break;
+            case ')':
+                if (parenthesisDepth > 0) {
+                    --parenthesisDepth;
+                }
+                break;
+            case '<':
+                if (parenthesisDepth == 0 && name[position + 1] != '=') {
+                    ++bracketDepth;
+                }
+                break;
+            case '>':
+                if (parenthesisDepth == 0 && name[position - 1] != '-' &&
+                    name[position + 1] != '=') {
+                    if (bracketDepth == 0) {
+                        if (firstSeparator == npos) {
+                            firstSeparator = name.find(kParameterSeparator, position);
+                        }
+                        return firstSeparator < close ? firstSeparator : close;
+                    }
+                    --bracketDepth;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    if (bracketDepth == 0 || firstSeparator == npos) {
+        return close;
+    }
+    return firstSeparator;
+}
+
+}  // namespace
+
 std::size_t lastTopLevelColon(std::string_view name) {
     bool inTemplate = false;
     bool inParameters = false;
-    bool inBraces = false;
+    // Counted by '}' up and '{' down: an opening brace that nothing after it
+    // closes hides every colon before it.
+    std::ptrdiff_t braceDepth = 0;
+    // A colon met outside markers and braces. It is the answer unless a
+    // component beginning "@operator" stands before it with no marker byte in
+    // between: then it lies inside the quoted operator type (whose closing
+    // '@' the encoding removed) and the scan goes on.
+    std::size_t candidate = npos;
     for (std::size_t position = name.size(); position-- > 0;) {
         switch (kScanRoles.byByte[static_cast<unsigned char>(name[position])]) {
             case kOther:
                 break;
             case kTemplateToggle:
+                if (candidate != npos) {
+                    return candidate;
+                }
                 inTemplate = !inTemplate;
                 break;
             case kParametersToggle:
+                if (candidate != npos) {
+                    return candidate;
+                }
                 inParameters = !inParameters;
                 break;
-            case kBraceToggle:
-                inBraces = !inBraces;
+            case kSeparator:
+                if (candidate != npos) {
+                    return candidate;
+                }
+                break;
+            case kBraceClose:
+                ++braceDepth;
+                break;
+            case kBraceOpen:
+                --braceDepth;
                 break;
             case kColon:
-                if (!inTemplate && !inParameters && !inBraces) {
-                    return position;
+                if (candidate == npos && !inTemplate && !inParameters && braceDepth == 0) {
+                    // Only a '@' before the colon can begin an "@operator"
+                    // component; most names have none there.
+                    if (std::memchr(name.data(), '@', position) == nullptr) {
+                        return position;
+                    }
+                    candidate = position;
+                }
+                break;
+            case kAt:
+                if (candidate != npos && braceDepth == 0 &&
+                    startsOperatorComponent(name, position)) {
+                    candidate = npos;
                 }
                 break;
         }
     }
-    return npos;
+    return candidate;
 }
-
-}  // namespace
 
 bool hasParameterList(std::string_view name) {
     return !name.empty() && name.back() == kParametersClose;
@@ -192,10 +302,7 @@ std::string blankFirstParameter(std::string_view name) {
     if (open == npos) {
         return std::string(name);
     }
-    std::size_t end = name.find(kParameterSeparator, open);
-    if (end == npos) {
-        end = name.size() - 1;
-    }
+    std::size_t end = firstParameterEnd(name, open);
     std::string blanked;
     blanked.reserve(open + 2 + (name.size() - end));
     blanked.append(name.substr(0, open + 1));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,16 +8,29 @@
 // U_QualifiedNameEncoding.h) into its parts. Every operation takes an encoded
 // name and only reads it.
 //
-// The parts are found by a backward scan for the last top-level colon: the
-// scan walks from the last byte to the first with three flags, toggled (not
-// counted) by the template markers 0x8C/0x8D, the parameter markers 0x8E/0x8F
-// and the braces '{'/'}'; the first ':' met while all three are clear is the
-// last top-level colon. In 'A<B::C>::f(x::y)' that is the second colon of the
-// "::" before f.
+// The parts are found by a backward scan for the last top-level colon: the scan
+// walks from the last byte to the first with two flags, toggled (not counted)
+// by the template markers 0x8C/0x8D and by the parameter markers 0x8E/0x8F, and
+// a brace depth, counted by '}' (up) and '{' (down; below 0 after an opening
+// brace that nothing closes). The first ':' met while both flags are clear and
+// the depth is 0 is the last top-level colon, unless a component that begins
+// with "@operator" (at the name's start or after a ':') stands before it at
+// depth 0 with no marker byte in between: such a colon belongs to the quoted
+// type of a conversion operator, and the scan goes on. In 'A<B::C>::f(x::y)'
+// the answer is the second colon of the "::" before f; in
+// '::A::@operator.{c::O<{c::N::T}>}()' and in '::Q<T>::@operator.::Q<T>::Int()'
+// (encoded) it is the colon before the '@'.
 //
 // The operations that return a part of the name come twice: the ...View form
 // returns a view into the name (no allocation; valid as long as the name's
 // bytes), the plain form a new string.
+
+// The position of the last top-level colon of the name (see above), npos
+// when there is none. One backward pass, which stops at the first top-level
+// colon unless a '@' stands before it; allocates nothing. The same scan
+// finds the last component of a name marked by the Trellan writer's own
+// tokenizer, which uses the same marker bytes.
+std::size_t lastTopLevelColon(std::string_view name);
 
 // True when the name's last byte is 0x8F (it ends with a parameter list).
 bool hasParameterList(std::string_view name);
@@ -85,9 +99,15 @@ inline std::string parameterText(std::string_view name) {
 
 // A copy of the name in which the first parameter of its final parameter list
 // is one blank: when the name ends with 0x8F and contains 0x8E, the bytes
-// between its last 0x8E and the first 0x90 after it (the final 0x8F when there
-// is none) become one blank. 'f(int,char)' gives 'f( ,char)', 'f(int)' and
-// 'f()' give 'f( )' (all encoded). Any other name comes back unchanged.
+// between its last 0x8E and the end of the first parameter become one blank.
+// The first parameter ends at the first 0x90 after that 0x8E which stands
+// outside every '<' ... '>' written in the list (brackets inside parentheses,
+// and those of "->", ">=" and "<=", are not counted), or at the final 0x8F
+// when the brackets balance without one; when they never balance, at the
+// first 0x90 after the 0x8E (the final 0x8F when there is none). 'f(int,char)'
+// gives 'f( ,char)', 'f(A<x,y>,int)' gives 'f( ,int)', 'f(int)' and 'f()' give
+// 'f( )' (all encoded). Any other name comes back unchanged. One forward pass
+// over the list; allocates only the result.
 std::string blankFirstParameter(std::string_view name);
 
 // internName of a copy of the name without its template argument lists: from

@@ -16,9 +16,7 @@
 // letter case of A-Z (bytes from 128 up are never folded).
 struct FilenameStringCompare {
     bool operator()(std::string_view a, std::string_view b) const;
-    static bool equal(std::string_view a, std::string_view b) {
-        return a.size() == b.size() && U_equalTextNoCase(a.data(), b.data(), a.size());
-    }
+    static bool equal(std::string_view a, std::string_view b) { return U_equalNoCase(a, b); }
     static std::uint64_t hash(std::string_view text) { return U_hashTextNoCase(text); }
 };
 

@@ -87,3 +87,10 @@ inline bool U_equalTextNoCase(const char* a, const char* b, std::size_t count) {
     }
     return true;
 }
+
+// True when a and b have the same length and are equal with A-Z folded to
+// a-z (bytes from 128 up are never folded). The one case-folding text
+// equality of the system's own code.
+inline bool U_equalNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && U_equalTextNoCase(a.data(), b.data(), a.size());
+}

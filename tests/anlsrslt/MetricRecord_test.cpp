@@ -102,22 +102,47 @@ TEST_F(MetricRecordTest, LinesWithMissingPartsStoreNothing) {
         "<S>STCYC",                // no value
         "<S>",                     // no code
         "<S>STLOC \"two words\"",  // the value is the rest of the line
-        "<S>STNAM",                // an empty name names nothing: f stays
+        "<S>STNAM",                // an empty name begins the empty name's entity
         "<S>STPAR 2",
         "<S>STFIL",    // empties the file marker
-        "<S>STNAM g",  // names nothing
+        "<S>STNAM g",  // names nothing: the empty name's entity stays
         "<S>STSUB 1",
     });
     EXPECT_EQ(metric("early", "STCYC"), "-");
     EXPECT_EQ(metric("f", "STCYC"), "-");
     EXPECT_EQ(metric("f", "STLOC"), "\"two words\"");
-    EXPECT_EQ(metric("f", "STPAR"), "2");
-    EXPECT_EQ(metric("f", "STSUB"), "1");
+    EXPECT_EQ(metric("f", "STPAR"), "-");
+    EXPECT_EQ(metric("f", "STSUB"), "-");
+    EXPECT_EQ(metric("", "STPAR"), "2");
+    EXPECT_EQ(metric("", "STSUB"), "1");
+    EXPECT_EQ(metric("", "STFIL"), "/src/a.c");
+    EXPECT_EQ(metric("", "STNAM"), "-");
     EXPECT_EQ(metric("g", "STFIL"), "-");
     const MetricStore::Metrics* early = MetricStore::instance().find(nullptr);
     ASSERT_NE(early, nullptr);
     EXPECT_STREQ(early->at("STCYC"), "6") << "the later value replaces the earlier";
     EXPECT_EQ(getLastFIL(), "");
+}
+
+TEST_F(MetricRecordTest, AnEmptyNameKeepsTheMetricsOfTheEntityBefore) {
+    // The name marker's value is empty whether or not blanks follow the code.
+    for (const char* emptyName : {"<S>STNAM", "<S>STNAM   "}) {
+        SCOPED_TRACE(std::string("marker: \"") + emptyName + "\"");
+        readLines({
+            "<S>STFIL /src/a.c",
+            "<S>STNAM f()",
+            "<S>STCYC 2",
+            "<S>STLOC 8",
+            emptyName,
+            "<S>STCYC 9",
+            "<S>STLOC 99",
+        });
+        EXPECT_EQ(metric("f()", "STCYC"), "2");
+        EXPECT_EQ(metric("f()", "STLOC"), "8");
+        EXPECT_EQ(metric("", "STCYC"), "9");
+        EXPECT_EQ(metric("", "STLOC"), "99");
+        EXPECT_EQ(currentMetricEntity(), internEncodedName(""));
+    }
 }
 
 TEST_F(MetricRecordTest, ConvertsValuesToNumbers) {

@@ -145,6 +145,43 @@ TEST(SymbolTableTest, WithinAFileTheFirstOfTwoInternalDeclarationsIsFound) {
     EXPECT_EQ(table.symbols()[1], second);
 }
 
+// C's "struct point {...} point;": the record lines give the tag and the
+// variable one name, and the table keeps one name scope, so the variable's
+// definition and every lookup of the name land in the tag's symbol. Kept so:
+// telling them apart would need lookups that know the name space.
+TEST(SymbolTableTest, CStructTagAndVariableOfOneNameShareTheTagSymbol) {
+    SymbolTable table;
+    const DefineFields tag{.name = "point",
+                           .line = 4,
+                           .space = P_DefineSpace::kTag,
+                           .linkage = P_DefineLinkage::kN,
+                           .type = "{s:point}"};
+    DefineFields tagDefinition = tag;
+    tagDefinition.kind = kDefinition;
+    const DefineFields variable{
+        .name = "point", .line = 8, .linkage = kExternal, .type = "{s:point}"};
+    DefineFields variableDefinition = variable;
+    variableDefinition.kind = kDefinition;
+
+    SymbolTable::AddResult tagDeclared = table.addDefine(makeDefine(tag));
+    SymbolTable::AddResult tagDefined = table.addDefine(makeDefine(tagDefinition));
+    SymbolTable::AddResult variableDeclared = table.addDefine(makeDefine(variable));
+    U_RefPtr<P_Define> variableDefine = makeDefine(variableDefinition);
+    SymbolTable::AddResult variableDefined = table.addDefine(variableDefine);
+
+    EXPECT_EQ(tagDeclared.code, SymbolTable::kNewSymbol);
+    EXPECT_EQ(tagDefined.symbol, tagDeclared.symbol);
+    // The variable's declaration has external linkage and no external symbol
+    // of its name yet: a symbol of its own, which the file scope does not take.
+    EXPECT_EQ(variableDeclared.code, SymbolTable::kNewSymbol);
+    EXPECT_NE(variableDeclared.symbol, tagDeclared.symbol);
+    // Its definition and the lookups find the tag's symbol.
+    EXPECT_EQ(variableDefined.code, SymbolTable::kDefinitionAdded);
+    EXPECT_EQ(variableDefined.symbol, tagDeclared.symbol);
+    EXPECT_EQ(tagDeclared.symbol->definition(), variableDefine);
+    EXPECT_EQ(SymbolTable::findByName(encoded("point"), table), tagDeclared.symbol.pointer());
+}
+
 TEST(SymbolTableTest, NameSpaceMDefinesGetSymbolsNoLookupFinds) {
     SymbolTable table;
     const DefineFields macro{.name = "M", .kind = kDefinition, .space = P_DefineSpace::kM};

@@ -27,6 +27,12 @@ TEST(LastNameComponent, CutsTheLastComponent) {
         {"A#<B::C#>::g#(x::y#)", "g", "g"},
         {"{c:A::B}::f", "f", "f"},
         {"N::{c:X::Y}", "{c:X::Y}", "{c:X::Y}"},
+        // Braces are counted, so nested class tags stay whole.
+        {"::A#<int#>::@operator.{c::O<{c::N::T}>}#(#)", "@operator.{c::O<{c::N::T}>}",
+         "@operator.{c::O<{c::N::T}>}"},
+        // A colon in the quoted type of a conversion operator is not top level.
+        {"::Q#<T#>::@operator.::Q<T>::Int#(#)", "@operator.::Q<T>::Int", "@operator.::Q<T>::Int"},
+        {"::Q#<T#>::@operator.::Q<T>::Int#(#)::v", "v", "v"},
         {"A#<B::C#>", "A#<B::C#>", "A"},
         // An unpaired marker hides every colon before it.
         {"A::f#<T", "A::f", "A::f"},

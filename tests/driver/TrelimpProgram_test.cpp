@@ -557,6 +557,62 @@ TEST(TrelimpProgram, ForwardIncludesFollowTheTrelOption) {
     }
 }
 
+// Names of real C++ shapes: a first parameter with a template argument list
+// (an overload that differs only there shares the symbol), conversion
+// operators to a type with nested class tags and to a scoped type; and an
+// empty name marker, which keeps the metrics of the function before it.
+TEST(TrelimpProgram, CutsNamesOfTemplateArgumentsAndConversionOperators) {
+    Project project;
+    project.write("src/conv.cpp", "");
+    project.write(
+        "out/conv.cpp.met",
+        "<DEFINE> ::N::f(A<x,y>,int) @ROOT@/src/conv.cpp 3 D DC -F N X void -\n"
+        "<DEFINE> ::N::f(A<x,y>,int) @ROOT@/src/conv.cpp 3 D DD -F N X void -\n"
+        "<DEFINE> ::N::f(A<x,y>,int)::v @ROOT@/src/conv.cpp 4 D DC -V N I int -\n"
+        "<DEFINE> ::N::f(A<x,y>,int)::v @ROOT@/src/conv.cpp 4 D DD -V N I int -\n"
+        "<DEFINE> ::N::f(B<x,y>,int) @ROOT@/src/conv.cpp 7 D DC -F N X void -\n"
+        "<DEFINE> ::N::O::@operator.{c::O<{c::N::T}>}@() @ROOT@/src/conv.cpp 9 D DC -F N X "
+        "{c::O<{c::N::T}>} -\n"
+        "<DEFINE> ::N::O::@operator.{c::O<{c::N::T}>}@() @ROOT@/src/conv.cpp 9 D DD -F N X "
+        "{c::O<{c::N::T}>} -\n"
+        "<DEFINE> ::N::Q::@operator.::N::Q::Int@() @ROOT@/src/conv.cpp 11 D DC -F N X ::N::Q::Int "
+        "-\n"
+        "<DEFINE> ::N::Q::@operator.::N::Q::Int@() @ROOT@/src/conv.cpp 11 D DD -F N X ::N::Q::Int "
+        "-\n"
+        "<R>C ::N::f(A<x,y>,int) ::N::O::@operator.{c::O<{c::N::T}>}@() 5 -\n"
+        "<S>STFIL @ROOT@/src/conv.cpp\n"
+        "<S>STNAM @ROOT@/src/conv.cpp\n"
+        "<S>STTLN 12\n"
+        "<S>STNAM ::N::f(A<x,y>,int)\n"
+        "<S>STCYC 2\n"
+        "<S>STLOC 8\n"
+        "<S>STNAM\n"
+        "<S>STCYC 9\n"
+        "<S>STLOC 99\n");
+    const std::string data = trellanHeaderText(1) +
+                             "Files\n"
+                             "1\t0\t@ROOT@/src/conv.cpp\n"
+                             "\n"
+                             "Names\n"
+                             "1\t::N f (,int) n\n"
+                             "2\t::N::O @operator.{c::O<{c::N::T}>} () n\n"
+                             "3\t::N::Q @operator.::N::Q::Int () n\n"
+                             "\n"
+                             "Entities\n"
+                             "1:0\ti\t0\n"
+                             "1:1\tfhk\t3\t+\t2\t8\n"
+                             "\t1:1\td\t3\n"
+                             "\t1:2\tc\t5\n"
+                             "1:2\tfhk\t9\n"
+                             "\t1:2\td\t9\n"
+                             "1:3\tfhk\t11\n"
+                             "\t1:3\td\t11\n";
+    const TrelimpRun run = project.run("ZECPP", {"-outputpath", "out", "src/conv.cpp"});
+    EXPECT_EQ(run.standardOutput, project.expand(data));
+    EXPECT_EQ(run.standardError, "");
+    EXPECT_EQ(run.exitCode, 0);
+}
+
 // examples/run, the command the README gives, prints both runs over a
 // scratch copy of the example; its path is read back from the first row of
 // Files and masked like the date.

@@ -142,8 +142,16 @@ TEST(U_Path, SeparatorConversionAndCaseInsensitiveTests) {
         std::string b;
         bool equal;
     } names[] = {
-        {"A/B.C", "a/b.c", true}, {"a", "a ", false},         {"", "", true},
-        {"\xC4", "\xE4", false},  {"C:/Src", "c:/sRC", true}, {"[", "{", false},
+        {"A/B.C", "a/b.c", true},
+        {"a", "a ", false},
+        {"", "", true},
+        {"\xC4", "\xE4", false},
+        {"C:/Src", "c:/sRC", true},
+        {"[", "{", false},
+        // Longer than one eight-byte word: the tail is compared too.
+        {"/Work/Src/Main.C", "/work/src/main.c", true},
+        {"/work/src/main.c@", "/work/src/main.c`", false},
+        {"/work/src/Main.\xC4", "/work/src/main.\xE4", false},
     };
     for (const auto& c : names) {
         EXPECT_EQ(U_Path::equalNoCase(c.a, c.b), c.equal) << c.a << " / " << c.b;

@@ -6,6 +6,7 @@
 
 #include "QualifiedNameTestText.h"
 #include "util/U_InternName.h"
+#include "util/U_QualifiedNameEncoding.h"
 
 namespace {
 
@@ -35,8 +36,20 @@ const PartsCase kCases[] = {
     {"ab:c", "a", "c", "c", "c", "", ""},
     {"{c:A::B}::f#(#)", "{c:A::B}", "f#(#)", "f", "f", "", ""},
     {"{c:A::B}", "", "{c:A::B}", "{c:A::B}", "{c:A::B}", "", ""},
-    // The flags toggle: nested braces cancel out, so this colon counts.
-    {"A::f{x{y::z}}", "A::f{x{y", "z}}", "z}}", "z}}", "", ""},
+    // Braces are counted: a colon inside nested braces is not top level; an
+    // opening brace that nothing closes hides the colons before it.
+    {"A::f{x{y::z}}", "A", "f{x{y::z}}", "f{x{y::z}}", "f{x{y::z}}", "", ""},
+    {"A::f{x{y::z}", "", "A::f{x{y::z}", "A::f{x{y::z}", "A::f{x{y::z}", "", ""},
+    {"A::f{x", "", "A::f{x", "A::f{x", "A::f{x", "", ""},
+    // A colon after a component beginning "@operator", with no marker byte
+    // between them, lies in the operator's quoted type.
+    {"::Q#<T#>::@operator.::Q<T>::Int#(#)", "::Q#<T#>", "@operator.::Q<T>::Int#(#)",
+     "@operator.::Q<T>::Int", "@operator.::Q<T>::Int", "", ""},
+    {"@operator.::A::B", "", "@operator.::A::B", "@operator.::A::B", "@operator.::A::B", "", ""},
+    {"::Q#<T#>::@operator.::Q<T>::Int#(#)::v", "::Q#<T#>::@operator.::Q<T>::Int#(#)", "v", "v", "v",
+     "", ""},
+    {"N::a@operator::c", "N::a@operator", "c", "c", "c", "", ""},
+    {"::X::{c::@operator.Y}::Z", "::X::{c::@operator.Y}", "Z", "Z", "Z", "", ""},
     {"N::@operator()#(int#)", "N", "@operator()#(int#)", "@operator()", "@operator()", "", "int"},
     {"N::@ClassTempParam#<T#>", "N", "@ClassTempParam#<T#>", "@ClassTempParam#<T#>",
      "@ClassTempParam", "#<T#>", ""},
@@ -126,16 +139,95 @@ TEST(U_QualifiedNameParts, BlankFirstParameterBlanksOnlyTheFirstParameterOfTheFi
         {"f#(#)", "f#( #)"},
         {"N::g#(a#,b#,c#)", "N::g#( #,b#,c#)"},
         {"f#(a#)#(b#)", "f#(a#)#( #)"},
-        {"f#(std::pair<int#,int>#)", "f#( #,int>#)"},
+        {"f#(std::pair<int#,int>#)", "f#( #)"},
         {"f", "f"},
         {"", ""},
         {"f#(int", "f#(int"},
         {"f()", "f()"},
         {"x#)", "x#)"},
         {"f#(a#)const", "f#(a#)const"},
+        // The first parameter ends outside the brackets written in the list.
+        {"N::f#(A<x#,y>#,int#)", "N::f#( #,int#)"},
+        {"N::f#(A<B<x#,y>#,z>#)", "N::f#( #)"},
+        {"N::f#(A<(x<y)#,z>#,int#)", "N::f#( #,int#)"},
+        {"N::f#(F<auto(int)->A<x#,y>>#,int#)", "N::f#( #,int#)"},
+        {"N::f#(E<K<=2#,int>#,char#)", "N::f#( #,char#)"},
+        // Brackets that never balance: the first separator, as without them.
+        {"N::f#(X<&A::@operator<>#,int#)", "N::f#( #,int#)"},
+        {"N::f#(a>b#,c<d#,e#)", "N::f#( #,c<d#,e#)"},
+        {"N::f#(A<x#,y#)", "N::f#( #,y#)"},
+        {"N::f#(A<x#)", "N::f#( #)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(notationOf(blankFirstParameter(markers(c.name))), c.blanked) << c.name;
+    }
+}
+
+// Names as the analyser writes them, encoded by encodeQualifiedName and
+// shown decoded.
+TEST(U_QualifiedNameParts, CutsEncodedNamesOfRealShapes) {
+    struct Case {
+        const char* name;
+        const char* scope;
+        const char* last;
+        const char* lastWithTemplateArgs;
+        const char* lastName;
+        const char* blanked;
+    };
+    const Case cases[] = {
+        {"N::f(A<x,y>,int)", "N", "f(A<x,y>,int)", "f", "f", "N::f( ,int)"},
+        {"N::f(A<B<x,y>,z>)", "N", "f(A<B<x,y>,z>)", "f", "f", "N::f( )"},
+        {"N::f(int,std::map<K,V>)", "N", "f(int,std::map<K,V>)", "f", "f", "N::f( ,std::map<K,V>)"},
+        {"N::f(std::map<K,V>,std::map<K,V>)", "N", "f(std::map<K,V>,std::map<K,V>)", "f", "f",
+         "N::f( ,std::map<K,V>)"},
+        {"N::@operator<@(A<x,y>,int)", "N", "@operator<(A<x,y>,int)", "@operator<", "@operator<",
+         "N::@operator<( ,int)"},
+        // A conversion operator inside a parameter list changes nothing.
+        {"N::g(A<&X::@operator.B<x,y>@>,int)", "N", "g(A<&X::@operator.B<x,y>>,int)", "g", "g",
+         "N::g( ,int)"},
+        {"N::A<T>::h(X::@operator.B<x::y>@)", "N::A<T>", "h(X::@operator.B<x::y>)", "h", "h",
+         "N::A<T>::h( )"},
+        // Conversion operators to types with nested class tags and with scopes.
+        {"::A<int>::@operator.{c::O<{c::N::T}>}@()", "::A<int>", "@operator.{c::O<{c::N::T}>}()",
+         "@operator.{c::O<{c::N::T}>}", "@operator.{c::O<{c::N::T}>}",
+         "::A<int>::@operator.{c::O<{c::N::T}>}( )"},
+        {"::QFlags<T>::@operator.::QFlags<T>::Int@()", "::QFlags<T>",
+         "@operator.::QFlags<T>::Int()", "@operator.::QFlags<T>::Int", "@operator.::QFlags<T>::Int",
+         "::QFlags<T>::@operator.::QFlags<T>::Int( )"},
+        {"::QFlags<T>::@operator.::QFlags<T>::Int@()::v",
+         "::QFlags<T>::@operator.::QFlags<T>::Int()", "v", "v", "v",
+         "::QFlags<T>::@operator.::QFlags<T>::Int()::v"},
+        {"::A::@operator.B@()::v", "::A::@operator.B()", "v", "v", "v", "::A::@operator.B()::v"},
+    };
+    for (const Case& c : cases) {
+        std::string name = c.name;
+        encodeQualifiedName(name);
+        SCOPED_TRACE(std::string("name: ") + c.name);
+        EXPECT_EQ(decodeQualifiedName(scopeName(name)), c.scope);
+        EXPECT_EQ(decodeQualifiedName(lastComponent(name)), c.last);
+        EXPECT_EQ(decodeQualifiedName(lastComponentWithTemplateArgs(name)), c.lastWithTemplateArgs);
+        EXPECT_EQ(decodeQualifiedName(lastComponentName(name)), c.lastName);
+        EXPECT_EQ(decodeQualifiedName(blankFirstParameter(name)), c.blanked);
+    }
+}
+
+// A local variable's scope is its function's name, and both blank the same
+// first parameter, so the variable's scope matches the function's key.
+TEST(U_QualifiedNameParts, LocalVariableScopeBlanksLikeItsFunction) {
+    const char* functions[] = {
+        "N::f(A<x,y>,int)",
+        "N::f(A<B<x,y>,z>)",
+        "::QFlags<T>::@operator.::QFlags<T>::Int@()",
+        "::A<int>::@operator.{c::O<{c::N::T}>}@(int,B<c,d>)",
+    };
+    for (const char* function : functions) {
+        std::string name = function;
+        encodeQualifiedName(name);
+        std::string local = std::string(function) + "::v";
+        encodeQualifiedName(local);
+        EXPECT_EQ(scopeName(local), name) << function;
+        EXPECT_EQ(blankFirstParameter(scopeName(local)), blankFirstParameter(name)) << function;
+        EXPECT_EQ(lastComponent(local), "v") << function;
     }
 }
 
