@@ -154,12 +154,12 @@ TEST(SymbolTableTest, CStructTagAndVariableOfOneNameShareTheTagSymbol) {
     const DefineFields tag{.name = "point",
                            .line = 4,
                            .space = P_DefineSpace::kTag,
-                           .linkage = P_DefineLinkage::kN,
-                           .type = "{s:point}"};
+                           .type = "{s:point}",
+                           .linkage = P_DefineLinkage::kN};
     DefineFields tagDefinition = tag;
     tagDefinition.kind = kDefinition;
     const DefineFields variable{
-        .name = "point", .line = 8, .linkage = kExternal, .type = "{s:point}"};
+        .name = "point", .line = 8, .type = "{s:point}", .linkage = kExternal};
     DefineFields variableDefinition = variable;
     variableDefinition.kind = kDefinition;
 
