@@ -67,12 +67,12 @@ void appendNamesText(std::string& row, std::string_view text) {
 
 // The parameter list of a short name whose first parameter is blanked: from
 // its last 0x8E to its end when it ends with 0x8F and holds 0x8E, else empty.
-std::string trailingParameterList(const std::string& shortName) {
+std::string_view trailingParameterList(std::string_view shortName) {
     if (shortName.empty() || shortName.back() != kCloseParameters) {
-        return std::string();
+        return {};
     }
     const std::size_t open = shortName.rfind(kOpenParameters);
-    return open == std::string::npos ? std::string() : shortName.substr(open);
+    return open == std::string_view::npos ? std::string_view() : shortName.substr(open);
 }
 
 }  // namespace
@@ -207,11 +207,18 @@ std::string entityOccurrenceLine(int fileId, const Entity& entity, P_Define* def
 }
 
 std::string namesRow(const Entity& entity, P_Define* define) {
+    // Scratch for the blanked names, kept from row to row; a name without a
+    // parameter list is read where it stands.
+    thread_local std::string scopeBuffer;
+    thread_local std::string nameBuffer;
+    thread_local std::string shortNameBuffer;
     const char* scope = P_getDefineScope(define);
-    const std::string scopeText = scope != nullptr ? blankFirstParameter(scope) : std::string();
-    const std::string nameText = blankFirstParameter(lastNameComponent(P_getDefineName(define)));
-    const std::string parameterText =
-        trailingParameterList(blankFirstParameter(P_getDefineShortName(define)));
+    const std::string_view scopeText =
+        scope != nullptr ? blankFirstParameter(scope, scopeBuffer) : std::string_view();
+    const std::string_view nameText =
+        blankFirstParameter(lastNameComponentView(P_getDefineName(define)), nameBuffer);
+    const std::string_view parameterText =
+        trailingParameterList(blankFirstParameter(P_getDefineShortName(define), shortNameBuffer));
     const bool isClass = P_isClassOrStruct(define) || P_isStruct(define) || P_isUnion(define);
     std::string row;
     appendDecimal(row, entity.id());
