@@ -75,6 +75,13 @@ std::string_view trailingParameterList(std::string_view shortName) {
     return open == std::string_view::npos ? std::string_view() : shortName.substr(open);
 }
 
+// P_getDefineShortName read from the name where it stands, without the
+// memo and the interning: the row needs it once.
+std::string_view shortNameView(P_Define* define) {
+    const char* name = P_getDefineName(define);
+    return P_isFunction(define) ? lastComponentView(name) : lastComponentWithTemplateArgsView(name);
+}
+
 }  // namespace
 
 void writeTrellanLine(std::ostream& out, std::string_view bytes) {
@@ -218,7 +225,7 @@ std::string namesRow(const Entity& entity, P_Define* define) {
     const std::string_view nameText =
         blankFirstParameter(lastNameComponentView(P_getDefineName(define)), nameBuffer);
     const std::string_view parameterText =
-        trailingParameterList(blankFirstParameter(P_getDefineShortName(define), shortNameBuffer));
+        trailingParameterList(blankFirstParameter(shortNameView(define), shortNameBuffer));
     const bool isClass = P_isClassOrStruct(define) || P_isStruct(define) || P_isUnion(define);
     std::string row;
     appendDecimal(row, entity.id());
