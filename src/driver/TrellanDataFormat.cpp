@@ -10,7 +10,6 @@
 #include "driver/LastNameComponent.h"
 #include "driver/ModelAccess.h"
 #include "driver/TokenizedNameText.h"
-#include "util/U_NormalisedName.h"
 #include "util/U_QualifiedNameParts.h"
 
 namespace {
@@ -39,20 +38,30 @@ bool beginsWith(const char* text, char first) {
     return text != nullptr && text[0] == first;
 }
 
-// The printable name of a define that may have the flag "d" or "n": a
-// function that is not of kind I whose printable name is longer than 16
-// bytes; else null.
-const char* specialMemberCandidate(P_Define* define) {
+// The name of a define that may have the flag "d" or "n": a function that is
+// not of kind I whose name is longer than 16 bytes; else empty. The name
+// stays encoded: its printable form has the same length.
+std::string_view specialMemberCandidate(P_Define* define) {
     if (!P_isFunction(define) || P_isDefineKindI(define)) {
-        return nullptr;
+        return {};
     }
-    const char* name = normalisedNameOfInterned(P_getDefineName(define));
-    return name != nullptr && std::strlen(name) > 16 ? name : nullptr;
+    const char* name = P_getDefineName(define);
+    const std::string_view text = name != nullptr ? std::string_view(name) : std::string_view();
+    return text.size() > 16 ? text : std::string_view();
 }
 
-// The flag "d" or "n": the candidate's name holds marker.
-bool isSpecialMember(const char* candidate, const char* marker) {
-    return candidate != nullptr && std::strstr(candidate, marker) != nullptr;
+// The flag "d" or "n": the candidate's printable name holds word and '('
+// right after it (in the encoded name, '(' or its marker).
+bool isSpecialMember(std::string_view candidate, std::string_view word) {
+    for (std::size_t at = candidate.find(word); at != std::string_view::npos;
+         at = candidate.find(word, at + 1)) {
+        const std::size_t after = at + word.size();
+        if (after < candidate.size() &&
+            (candidate[after] == '(' || candidate[after] == kOpenParameters)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Appends a name text as the Names rows write it: blanks removed, marker
@@ -185,9 +194,9 @@ std::string entityFlagLetters(const Entity& entity, P_Define* define) {
     flag((definition ? entity.hasDefinitionPath() : entity.hasFilePath()) ||
              (P_isDefineKindSOrP(define) && !P_isDefineKindP(define)),
          'j');
-    const char* candidate = specialMemberCandidate(define);
-    flag(isSpecialMember(candidate, "@destructor("), 'd');
-    flag(isSpecialMember(candidate, "@constructor("), 'n');
+    const std::string_view candidate = specialMemberCandidate(define);
+    flag(isSpecialMember(candidate, "@destructor"), 'd');
+    flag(isSpecialMember(candidate, "@constructor"), 'n');
     return letters;
 }
 
