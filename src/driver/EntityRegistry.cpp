@@ -53,22 +53,27 @@ std::string_view entityNameText(P_Define* define, std::string& name, bool& kept)
     const std::string_view encoded(defineName);
     const std::string_view blanked =
         P_isFunction(define) ? blankFirstParameter(encoded, blankedBuffer) : encoded;
-    kept = blanked.data() == encoded.data() &&
-           std::none_of(blanked.begin(), blanked.end(), [](char byte) {
-               return byte == ' ' || U_QualifiedNameMarker::isMarker(byte);
-           });
+    const auto needsChange = [](char byte) {
+        return byte == ' ' || U_QualifiedNameMarker::isMarker(byte);
+    };
+    const auto first = std::find_if(blanked.begin(), blanked.end(), needsChange);
+    kept = first == blanked.end() && blanked.data() == encoded.data();
     if (kept) {
         return blanked;
     }
     static constexpr char kPlain[] = {'<', '>', '(', ')', ','};
-    name.clear();
-    for (const char byte : blanked) {
+    name.resize(blanked.size());
+    // The bytes before the first to change are copied as they stand.
+    char* out = std::copy(blanked.begin(), first, name.data());
+    for (auto at = first; at != blanked.end(); ++at) {
+        const char byte = *at;
         if (U_QualifiedNameMarker::isMarker(byte)) {
-            name.push_back(kPlain[static_cast<unsigned char>(byte) - 0x8C]);
+            *out++ = kPlain[static_cast<unsigned char>(byte) - 0x8C];
         } else if (byte != ' ') {
-            name.push_back(byte);
+            *out++ = byte;
         }
     }
+    name.resize(static_cast<std::size_t>(out - name.data()));
     return name;
 }
 
