@@ -237,6 +237,9 @@ std::string namesRow(const Entity& entity, P_Define* define) {
         trailingParameterList(blankFirstParameter(shortNameView(define), shortNameBuffer));
     const bool isClass = P_isClassOrStruct(define) || P_isStruct(define) || P_isUnion(define);
     std::string row;
+    // Room for the texts and the separators: the row is built without
+    // growing, unless Latin-1 characters widen it.
+    row.reserve(16 + scopeText.size() + nameText.size() + parameterText.size());
     appendDecimal(row, entity.id());
     row.push_back(kTab);
     appendNamesText(row, scopeText);
