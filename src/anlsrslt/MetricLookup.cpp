@@ -64,6 +64,10 @@ const char* getMetricStringByEncodedName(const char* encodedName, const char* co
     return lookUp(internName(encodedName), code);
 }
 
+const char* getMetricStringByInternedName(const char* internedName, const char* code) {
+    return lookUp(internedName, code);
+}
+
 std::int32_t metricValueToInt(std::string_view text) {
     return static_cast<std::int32_t>(readSignedNumberField(text).value);
 }

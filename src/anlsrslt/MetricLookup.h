@@ -32,6 +32,11 @@ double getMetricDouble(const char* name, const char* code);
 // through getMetricString. Same reports as the public lookups.
 const char* getMetricStringByEncodedName(const char* encodedName, const char* code);
 
+// The same for an encoded name that is a text of the string pool itself
+// (internName returned it, as P_getDefineName does): looked up by address,
+// without interning it again.
+const char* getMetricStringByInternedName(const char* internedName, const char* code);
+
 // The text read as one number through a classic-locale string stream
 // (leading blanks skipped, reading stops at the first character that cannot
 // continue the number); 0 or 0.0 when no number can be read. A whole number

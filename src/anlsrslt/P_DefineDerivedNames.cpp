@@ -107,6 +107,12 @@ const char* P_getDefineNameWithoutTemplateArgs(P_Define* def) {
 }
 
 bool P_isDefineTemplate(P_Define* def) {
+    // Both template argument lists are marked in the name: a name without
+    // the opening marker (most names) needs neither memo nor scan.
+    if (std::strchr(checkedDefine(def, __LINE__).name(), U_QualifiedNameMarker::kTemplateOpen) ==
+        nullptr) {
+        return false;
+    }
     const char* templateArgs = P_getDefineTemplateArgs(def);
     if (*templateArgs != '\0') {
         return true;

@@ -1,8 +1,12 @@
 #include "anlsrslt/RecordHandlerRegistry.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -12,9 +16,66 @@ using HandlerSet = P_FunctionSet<RecordHandler>;
 // being walked survives a registration for another tag.
 using Registry = std::map<std::string, HandlerSet, std::less<>>;
 
-Registry& registry() {
-    static Registry handlers;
-    return handlers;
+// The tags of the registry by hash, for the lookup of every record line: an
+// open-addressing table of views of the registry's keys (which never move)
+// and their sets, at most half full, rebuilt when a tag is added.
+class TagIndex {
+public:
+    HandlerSet* find(std::string_view tag) const {
+        if (m_slots.empty()) {
+            return nullptr;
+        }
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t index = hashOf(tag) & mask;; index = (index + 1) & mask) {
+            const Slot& slot = m_slots[index];
+            if (slot.set == nullptr) {
+                return nullptr;
+            }
+            if (slot.tag.size() == tag.size() &&
+                std::memcmp(slot.tag.data(), tag.data(), tag.size()) == 0) {
+                return slot.set;
+            }
+        }
+    }
+
+    void rebuild(Registry& registry) {
+        std::vector<Slot> slots(std::bit_ceil(registry.size() * 2 + 2));
+        const std::size_t mask = slots.size() - 1;
+        for (auto& [tag, set] : registry) {
+            std::size_t index = hashOf(tag) & mask;
+            while (slots[index].set != nullptr) {
+                index = (index + 1) & mask;
+            }
+            slots[index] = Slot{tag, &set};
+        }
+        m_slots.swap(slots);
+    }
+
+private:
+    struct Slot {
+        std::string_view tag;
+        HandlerSet* set = nullptr;
+    };
+
+    // The length and the first eight bytes decide: tags are short words.
+    static std::size_t hashOf(std::string_view tag) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, tag.data(), tag.size() < 8 ? tag.size() : 8);
+        const std::uint64_t mixed = (word ^ tag.size()) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(mixed >> 40);
+    }
+
+    std::vector<Slot> m_slots;
+};
+
+struct RegistryState {
+    Registry handlers;
+    TagIndex index;
+};
+
+RegistryState& registry() {
+    static RegistryState state;
+    return state;
 }
 
 }  // namespace
@@ -23,30 +84,34 @@ void registerRecordHandler(const char* tag, RecordHandler handler, int priority)
     if (tag == nullptr || handler == nullptr) {
         return;
     }
-    Registry& handlers = registry();
+    RegistryState& state = registry();
     const std::string_view key(tag);
-    auto entry = handlers.find(key);
-    if (entry == handlers.end()) {
-        entry = handlers
+    auto entry = state.handlers.find(key);
+    if (entry == state.handlers.end()) {
+        entry = state.handlers
                     .emplace(std::piecewise_construct, std::forward_as_tuple(key),
                              std::forward_as_tuple())
                     .first;
+        try {
+            state.index.rebuild(state.handlers);
+        } catch (...) {
+            state.handlers.erase(entry);
+            throw;
+        }
     }
     entry->second.add(handler, priority);
 }
 
 bool dispatchRecord(std::string_view tag, const std::string& line) {
-    Registry& handlers = registry();
-    auto entry = handlers.find(tag);
-    if (entry == handlers.end() || entry->second.empty()) {
+    const HandlerSet* set = registry().index.find(tag);
+    if (set == nullptr || set->empty()) {
         return false;
     }
-    entry->second.forEach(line);
+    set->forEach(line);
     return true;
 }
 
 bool hasRecordHandlers(std::string_view tag) {
-    const Registry& handlers = registry();
-    auto entry = handlers.find(tag);
-    return entry != handlers.end() && !entry->second.empty();
+    const HandlerSet* set = registry().index.find(tag);
+    return set != nullptr && !set->empty();
 }

@@ -14,7 +14,8 @@
 //
 // The registry is process-wide: a map from tag (compared byte-wise, letter
 // case significant) to the set of its handlers, created on first use and
-// destroyed at process exit. Registrations are permanent. Single-threaded;
+// destroyed at process exit, with a hash index of its tags through which
+// every record line finds its set. Registrations are permanent. Single-threaded;
 // nothing is locked.
 
 // A record handler: receives the whole record line, the tag in angle

@@ -32,10 +32,15 @@ void P_enableScopeEnclosingSymbols() {
 
 void recordScopeEnclosingSymbol(P_Symbol* /*symbol*/, P_Define* define) {
     const char* scope = P_getDefineScope(define);
+    ScopeEnclosingSymbolMap& map = scopeEnclosingSymbolMap();
+    // An entry already made for the scope stays; the walk that made it has
+    // interned what a walk for the scope would intern.
+    if (map.find(scope) != map.end()) {
+        return;
+    }
     P_Symbol* enclosing = findEnclosingSymbol(scope, SymbolTable::instance());
     if (enclosing != nullptr) {
-        // An entry already made for the scope stays.
-        scopeEnclosingSymbolMap().emplace(scope, enclosing);
+        map.emplace(scope, enclosing);
     }
 }
 

@@ -6,7 +6,8 @@
 
 #include "driver/ModelAccess.h"
 #include "driver/SymbolDefineChoice.h"
-#include "util/U_NormalisedName.h"
+#include "util/U_QualifiedNameEncoding.h"
+#include "util/U_QualifiedNameParts.h"
 
 namespace {
 
@@ -38,24 +39,41 @@ bool hasRoomForOneMore(std::size_t count, std::size_t size) {
     return 4 * (count + 1) <= 3 * size;
 }
 
-// The entity name of define as a kept text when its printable name has no
-// blank; else made in name without the blanks.
+// The entity name of define: the printable form of its blanked name (the
+// name with the first parameter of a function's parameter list blanked)
+// without the blanks. A name that needs no change is returned where it is
+// kept; else the name is made in name, decoded and stripped in one pass.
 std::string_view entityNameText(P_Define* define, std::string& name, bool& kept) {
-    const char* printable = normalisedNameOfInterned(P_getDefineNameBlanked(define));
-    if (printable == nullptr) {
+    const char* defineName = P_getDefineName(define);
+    if (defineName == nullptr) {
         kept = true;
         return std::string_view();
     }
-    kept = std::strchr(printable, ' ') == nullptr;
+    thread_local std::string blankedBuffer;
+    const std::string_view encoded(defineName);
+    const std::string_view blanked =
+        P_isFunction(define) ? blankFirstParameter(encoded, blankedBuffer) : encoded;
+    const auto needsChange = [](char byte) {
+        return byte == ' ' || U_QualifiedNameMarker::isMarker(byte);
+    };
+    const auto first = std::find_if(blanked.begin(), blanked.end(), needsChange);
+    kept = first == blanked.end() && blanked.data() == encoded.data();
     if (kept) {
-        return printable;
+        return blanked;
     }
-    name.clear();
-    for (const char* byte = printable; *byte != '\0'; ++byte) {
-        if (*byte != ' ') {
-            name.push_back(*byte);
+    static constexpr char kPlain[] = {'<', '>', '(', ')', ','};
+    name.resize(blanked.size());
+    // The bytes before the first to change are copied as they stand.
+    char* out = std::copy(blanked.begin(), first, name.data());
+    for (auto at = first; at != blanked.end(); ++at) {
+        const char byte = *at;
+        if (U_QualifiedNameMarker::isMarker(byte)) {
+            *out++ = kPlain[static_cast<unsigned char>(byte) - 0x8C];
+        } else if (byte != ' ') {
+            *out++ = byte;
         }
     }
+    name.resize(static_cast<std::size_t>(out - name.data()));
     return name;
 }
 

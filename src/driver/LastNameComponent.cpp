@@ -26,20 +26,19 @@ std::size_t endAfterAt(std::string_view name, std::size_t at) {
 
 }  // namespace
 
-std::string lastNameComponent(std::string_view name) {
+std::string_view lastNameComponentView(std::string_view name) {
     const std::size_t start = componentStart(name);
     std::size_t position = start;
     while (position < name.size()) {
         switch (name[position]) {
             case kTemplateOpen: {
                 std::size_t close = name.find(kTemplateClose, position + 1);
-                return std::string(
-                    name.substr(start, (close == npos ? position : close + 1) - start));
+                return name.substr(start, (close == npos ? position : close + 1) - start);
             }
             case kTemplateClose:
-                return std::string(name.substr(start, position + 1 - start));
+                return name.substr(start, position + 1 - start);
             case kParametersOpen:
-                return std::string(name.substr(start, position - start));
+                return name.substr(start, position - start);
             case '@':
                 if (position != start) {
                     if (position + 1 < name.size() && name[position + 1] == kTemplateOpen) {
@@ -47,7 +46,7 @@ std::string lastNameComponent(std::string_view name) {
                         position = close == npos ? position + 1 : close + 1;
                         continue;
                     }
-                    return std::string(name.substr(start, endAfterAt(name, position) - start));
+                    return name.substr(start, endAfterAt(name, position) - start);
                 }
                 break;
             default:
@@ -55,7 +54,11 @@ std::string lastNameComponent(std::string_view name) {
         }
         ++position;
     }
-    return std::string(name.substr(start));
+    return name.substr(start);
+}
+
+std::string lastNameComponent(std::string_view name) {
+    return std::string(lastNameComponentView(name));
 }
 
 std::string lastNameComponentWithoutArgs(std::string_view name) {

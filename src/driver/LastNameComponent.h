@@ -23,6 +23,9 @@
 // 'ns::f<int>()' (marked) gives 'f<int>' (marked); 'a::op@=x' gives 'op@='.
 std::string lastNameComponent(std::string_view name);
 
+// lastNameComponent as a view into the name (no copy).
+std::string_view lastNameComponentView(std::string_view name);
+
 // The last component without its template argument list: it ends right
 // before the first 0x8C or 0x8E, or right after a '@' that is not its first
 // byte (after the '=' that follows that '@'), or at the end of the name.

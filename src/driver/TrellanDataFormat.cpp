@@ -10,7 +10,6 @@
 #include "driver/LastNameComponent.h"
 #include "driver/ModelAccess.h"
 #include "driver/TokenizedNameText.h"
-#include "util/U_NormalisedName.h"
 #include "util/U_QualifiedNameParts.h"
 
 namespace {
@@ -39,20 +38,30 @@ bool beginsWith(const char* text, char first) {
     return text != nullptr && text[0] == first;
 }
 
-// The printable name of a define that may have the flag "d" or "n": a
-// function that is not of kind I whose printable name is longer than 16
-// bytes; else null.
-const char* specialMemberCandidate(P_Define* define) {
+// The name of a define that may have the flag "d" or "n": a function that is
+// not of kind I whose name is longer than 16 bytes; else empty. The name
+// stays encoded: its printable form has the same length.
+std::string_view specialMemberCandidate(P_Define* define) {
     if (!P_isFunction(define) || P_isDefineKindI(define)) {
-        return nullptr;
+        return {};
     }
-    const char* name = normalisedNameOfInterned(P_getDefineName(define));
-    return name != nullptr && std::strlen(name) > 16 ? name : nullptr;
+    const char* name = P_getDefineName(define);
+    const std::string_view text = name != nullptr ? std::string_view(name) : std::string_view();
+    return text.size() > 16 ? text : std::string_view();
 }
 
-// The flag "d" or "n": the candidate's name holds marker.
-bool isSpecialMember(const char* candidate, const char* marker) {
-    return candidate != nullptr && std::strstr(candidate, marker) != nullptr;
+// The flag "d" or "n": the candidate's printable name holds word and '('
+// right after it (in the encoded name, '(' or its marker).
+bool isSpecialMember(std::string_view candidate, std::string_view word) {
+    for (std::size_t at = candidate.find(word); at != std::string_view::npos;
+         at = candidate.find(word, at + 1)) {
+        const std::size_t after = at + word.size();
+        if (after < candidate.size() &&
+            (candidate[after] == '(' || candidate[after] == kOpenParameters)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Appends a name text as the Names rows write it: blanks removed, marker
@@ -67,12 +76,19 @@ void appendNamesText(std::string& row, std::string_view text) {
 
 // The parameter list of a short name whose first parameter is blanked: from
 // its last 0x8E to its end when it ends with 0x8F and holds 0x8E, else empty.
-std::string trailingParameterList(const std::string& shortName) {
+std::string_view trailingParameterList(std::string_view shortName) {
     if (shortName.empty() || shortName.back() != kCloseParameters) {
-        return std::string();
+        return {};
     }
     const std::size_t open = shortName.rfind(kOpenParameters);
-    return open == std::string::npos ? std::string() : shortName.substr(open);
+    return open == std::string_view::npos ? std::string_view() : shortName.substr(open);
+}
+
+// P_getDefineShortName read from the name where it stands, without the
+// memo and the interning: the row needs it once.
+std::string_view shortNameView(P_Define* define) {
+    const char* name = P_getDefineName(define);
+    return P_isFunction(define) ? lastComponentView(name) : lastComponentWithTemplateArgsView(name);
 }
 
 }  // namespace
@@ -178,9 +194,9 @@ std::string entityFlagLetters(const Entity& entity, P_Define* define) {
     flag((definition ? entity.hasDefinitionPath() : entity.hasFilePath()) ||
              (P_isDefineKindSOrP(define) && !P_isDefineKindP(define)),
          'j');
-    const char* candidate = specialMemberCandidate(define);
-    flag(isSpecialMember(candidate, "@destructor("), 'd');
-    flag(isSpecialMember(candidate, "@constructor("), 'n');
+    const std::string_view candidate = specialMemberCandidate(define);
+    flag(isSpecialMember(candidate, "@destructor"), 'd');
+    flag(isSpecialMember(candidate, "@constructor"), 'n');
     return letters;
 }
 
@@ -195,8 +211,8 @@ std::string entityOccurrenceLine(int fileId, const Entity& entity, P_Define* def
     line.push_back(kTab);
     appendDecimal(line, P_getDefineLine(define));
     const char* name = P_getDefineName(define);
-    const char* complexity = getMetricStringByEncodedName(name, "STCYC");
-    const char* linesOfCode = getMetricStringByEncodedName(name, "STLOC");
+    const char* complexity = getMetricStringByInternedName(name, "STCYC");
+    const char* linesOfCode = getMetricStringByInternedName(name, "STLOC");
     if (complexity != nullptr && linesOfCode != nullptr) {
         line += "\t+\t";
         line += complexity;
@@ -207,13 +223,23 @@ std::string entityOccurrenceLine(int fileId, const Entity& entity, P_Define* def
 }
 
 std::string namesRow(const Entity& entity, P_Define* define) {
+    // Scratch for the blanked names, kept from row to row; a name without a
+    // parameter list is read where it stands.
+    thread_local std::string scopeBuffer;
+    thread_local std::string nameBuffer;
+    thread_local std::string shortNameBuffer;
     const char* scope = P_getDefineScope(define);
-    const std::string scopeText = scope != nullptr ? blankFirstParameter(scope) : std::string();
-    const std::string nameText = blankFirstParameter(lastNameComponent(P_getDefineName(define)));
-    const std::string parameterText =
-        trailingParameterList(blankFirstParameter(P_getDefineShortName(define)));
+    const std::string_view scopeText =
+        scope != nullptr ? blankFirstParameter(scope, scopeBuffer) : std::string_view();
+    const std::string_view nameText =
+        blankFirstParameter(lastNameComponentView(P_getDefineName(define)), nameBuffer);
+    const std::string_view parameterText =
+        trailingParameterList(blankFirstParameter(shortNameView(define), shortNameBuffer));
     const bool isClass = P_isClassOrStruct(define) || P_isStruct(define) || P_isUnion(define);
     std::string row;
+    // Room for the texts and the separators: the row is built without
+    // growing, unless Latin-1 characters widen it.
+    row.reserve(16 + scopeText.size() + nameText.size() + parameterText.size());
     appendDecimal(row, entity.id());
     row.push_back(kTab);
     appendNamesText(row, scopeText);

@@ -71,7 +71,7 @@ std::string entityFlagLetters(const Entity& entity, P_Define* define);
 // "fileId:entityId", tab, kind letter and flag letters, tab, the define's
 // line; then, when the metrics "STCYC" and "STLOC" of the define's name both
 // exist, tab, "+", tab, the first, tab, the second. The metrics are looked
-// up by the encoded define name itself (getMetricStringByEncodedName), so
+// up by the encoded define name itself (getMetricStringByInternedName), so
 // names that encoding would change again (template arguments, "@...@"
 // operator components) keep them. define must be set.
 std::string entityOccurrenceLine(int fileId, const Entity& entity, P_Define* define);

@@ -18,6 +18,7 @@
 #include "driver/ScopeTag.h"
 #include "driver/SymbolDefineChoice.h"
 #include "util/U_NormalisedName.h"
+#include "util/U_QualifiedNameEncoding.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ DefineGroups scopeGroups() {
 DefineGroups nameGroups(const std::vector<P_Define*>& defines) {
     DefineGroups groups;
     for (P_Define* define : defines) {
-        groups[normalisedNameOfInterned(P_getDefineName(define))].push_back(define);
+        // Decoded straight into the key: the printable name is wanted once.
+        groups[decodeQualifiedName(P_getDefineName(define))].push_back(define);
     }
     return groups;
 }

@@ -298,17 +298,26 @@ std::string parameterListText(std::string_view name) {
 }
 
 std::string blankFirstParameter(std::string_view name) {
+    std::string blanked;
+    const std::string_view result = blankFirstParameter(name, blanked);
+    if (result.data() != blanked.data()) {
+        return std::string(result);
+    }
+    return blanked;
+}
+
+std::string_view blankFirstParameter(std::string_view name, std::string& buffer) {
     std::size_t open = hasParameterList(name) ? name.rfind(kParametersOpen) : npos;
     if (open == npos) {
-        return std::string(name);
+        return name;
     }
     std::size_t end = firstParameterEnd(name, open);
-    std::string blanked;
-    blanked.reserve(open + 2 + (name.size() - end));
-    blanked.append(name.substr(0, open + 1));
-    blanked.push_back(' ');
-    blanked.append(name.substr(end));
-    return blanked;
+    buffer.clear();
+    buffer.reserve(open + 2 + (name.size() - end));
+    buffer.append(name.substr(0, open + 1));
+    buffer.push_back(' ');
+    buffer.append(name.substr(end));
+    return buffer;
 }
 
 const char* internWithoutTemplateArgs(std::string_view name) {

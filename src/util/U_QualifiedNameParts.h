@@ -110,6 +110,11 @@ inline std::string parameterText(std::string_view name) {
 // over the list; allocates only the result.
 std::string blankFirstParameter(std::string_view name);
 
+// blankFirstParameter without a copy for a name it leaves unchanged: a view
+// of the name itself, or of buffer (overwritten) holding the blanked copy.
+// The view lives as long as the name and the buffer are left alone.
+std::string_view blankFirstParameter(std::string_view name, std::string& buffer);
+
 // internName of a copy of the name without its template argument lists: from
 // the start, each 0x8C with the first 0x8D after it and everything between
 // them is removed; a 0x8C without a 0x8D after it ends the removal and is

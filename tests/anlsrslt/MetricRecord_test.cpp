@@ -198,6 +198,8 @@ TEST_F(MetricRecordTest, EncodedNamesAreFoundByTheirOwnKey) {
         const char* defineName = P_getDefineName(makeDefine(fields).pointer());
         EXPECT_STREQ(getMetricStringByEncodedName(defineName, "STCYC"), "2") << name;
         EXPECT_STREQ(getMetricStringByEncodedName(defineName, "STLOC"), "8") << name;
+        EXPECT_STREQ(getMetricStringByInternedName(defineName, "STCYC"), "2") << name;
+        EXPECT_EQ(getMetricStringByInternedName(defineName, "STMIF"), nullptr) << name;
         EXPECT_STREQ(getMetricString(name, "STLOC"), "8") << name;
         EXPECT_EQ(getMetricString(defineName, "STLOC"), nullptr)
             << name << ": encoding the encoded name again misses";

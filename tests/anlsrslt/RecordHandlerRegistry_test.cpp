@@ -53,6 +53,29 @@ TEST(RecordHandlerRegistryTest, TagsCompareExactly) {
     EXPECT_TRUE(hasRecordHandlers("DEFINE"));
 }
 
+// Many tags, some alike in their first eight bytes and their length, each
+// reaching its own handlers through the index however often it was rebuilt.
+TEST(RecordHandlerRegistryTest, EveryTagFindsItsOwnHandlersAmongMany) {
+    std::vector<std::string> tags;
+    for (int i = 0; i < 40; ++i) {
+        tags.push_back("CONTROLGRAPH" + std::to_string(i));
+        tags.push_back(std::string(1, static_cast<char>('A' + i % 26)) + std::to_string(i));
+    }
+    tags.push_back("");
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        registerRecordHandler(tags[i].c_str(), i % 2 == 0 ? clientReader : metricReader);
+    }
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        calls().clear();
+        EXPECT_TRUE(dispatchRecord(tags[i], tags[i])) << '"' << tags[i] << '"';
+        const std::string expected = (i % 2 == 0 ? "client " : "metric ") + tags[i];
+        EXPECT_EQ(calls(), std::vector<std::string>{expected}) << '"' << tags[i] << '"';
+    }
+    for (const char* lookalike : {"CONTROLGRAPH", "CONTROLGRAPH40", "CONTROLGRAPH1 ", "A", "A1"}) {
+        EXPECT_FALSE(hasRecordHandlers(lookalike)) << '"' << lookalike << '"';
+    }
+}
+
 TEST(RecordHandlerRegistryTest, NullTagsAndHandlersAreIgnored) {
     registerRecordHandler(nullptr, clientReader);
     registerRecordHandler("T", nullptr);

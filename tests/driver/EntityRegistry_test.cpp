@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "anlsrslt/P_DefineDerivedNames.h"
 #include "support/DefineLineBuilder.h"
+#include "util/U_NormalisedName.h"
 
 namespace {
 
@@ -256,6 +258,35 @@ TEST(EntityRegistry, SymbolWithoutKindCDefineUsesItsDefinition) {
     EXPECT_EQ(entity->definition(), definition.pointer());
     EXPECT_EQ(entity->kindCDefine(), definition.pointer());
     EXPECT_EQ(findEntityForSymbol(symbol.pointer()), entity);
+}
+
+// An entity's name is the define's name in printable form, a function's first
+// parameter blanked, without any blank; it agrees with the model's own
+// printable form of the blanked name.
+TEST(EntityRegistry, EntityNameIsThePrintableBlankedNameWithoutBlanks) {
+    struct Case {
+        const char* name;
+        bool isFunction;
+        const char* entityName;
+    };
+    const Case cases[] = {
+        {"N::value", false, "N::value"},
+        {"A<int, long>::x", false, "A<int,long>::x"},
+        {"unsigned int counter", false, "unsignedintcounter"},
+        {"N::f(int, char)", true, "N::f(,char)"},
+        {"N::f(std::pair<int, int>, long)", true, "N::f(,long)"},
+        {"N::C<T>::operator()(const T&)", true, "N::C<T>::operator()()"},
+        {"g()", true, "g()"},
+        {"h", true, "h"},
+    };
+    for (const Case& c : cases) {
+        U_RefPtr<P_Define> define =
+            c.isFunction ? function(c.name, P_DefineKind::kC) : variable(c.name);
+        std::string reference = normalisedName(P_getDefineNameBlanked(define.pointer()));
+        std::erase(reference, ' ');
+        EXPECT_EQ(entityNameOfDefine(define.pointer()), c.entityName) << c.name;
+        EXPECT_EQ(entityNameOfDefine(define.pointer()), reference) << c.name;
+    }
 }
 
 }  // namespace

@@ -130,6 +130,8 @@ TEST(TrellanDataFormat, FlagLettersInTheirOrder) {
         {define("Widget::@destructor()", "DC", "OF", 'I', "void", "-"), "d"},
         {define("Widget::@constructor(int)", "DC", "OF", 'I', "void", "-"), "n"},
         {define("W::@destructor()", "DC", "OF", 'I', "void", "-"), ""},
+        {define("Widget::@destructors()", "DC", "OF", 'I', "void", "-"), ""},
+        {define("Widget::@constructor", "DC", "OF", 'I', "void", "-"), ""},
         {define("Widget::@destructor()", "DI", "OF", 'I', "void", "-"), ""},
         {define("Widget::@destructor()", "DC", "OV", 'I', "void", "-"), ""},
         {define("N::S<int>", "DD", "OC", 'X', "{s:S}", "PS7V2"), "haiklstvrp"},

@@ -158,8 +158,16 @@ TEST(U_QualifiedNameParts, BlankFirstParameterBlanksOnlyTheFirstParameterOfTheFi
         {"N::f#(A<x#,y#)", "N::f#( #,y#)"},
         {"N::f#(A<x#)", "N::f#( #)"},
     };
+    std::string buffer = "left over";
     for (const Case& c : cases) {
-        EXPECT_EQ(notationOf(blankFirstParameter(markers(c.name))), c.blanked) << c.name;
+        const std::string name = markers(c.name);
+        EXPECT_EQ(notationOf(blankFirstParameter(name)), c.blanked) << c.name;
+        // The view form gives the same text, reading an unchanged name where
+        // it stands and a blanked one from the buffer.
+        const std::string_view view = blankFirstParameter(name, buffer);
+        EXPECT_EQ(notationOf(std::string(view)), c.blanked) << c.name;
+        EXPECT_EQ(view.data(), c.blanked == std::string(c.name) ? name.data() : buffer.data())
+            << c.name;
     }
 }
 
