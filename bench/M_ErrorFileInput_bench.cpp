@@ -1,0 +1,239 @@
+// Reading whole error files into diagnostics and suppression records.
+//
+// The error-file writer of the tests makes a layout-3 file of 1,000,000
+// diagnostics in some hundred files (include chains, back-references to
+// locations and files, string, string-list and message-list parameters, a
+// reset record every 100,000 records, a suppression record now and then)
+// and a layout-2 file of as many diagnostics (file-name records, the three
+// diagnostic record types). BM_ErrorFileInputLayout3 and
+// BM_ErrorFileInputLayout2 read them with M_ErrorFileInput::create;
+// BM_BaselineRead* read the same bytes into one buffer with fread. The
+// program ends with the two ratios (goal: at most 8).
+//
+// TRELIMP_BENCH_DIAGNOSTICS sets another number of diagnostics for quick
+// runs. The files are made in a temporary directory that is removed at the
+// end.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ErrorFileWriter.h"
+#include "RatioReporter.h"
+#include "messages/M_ErrorFileInput.h"
+#include "platform/Process.h"
+
+namespace {
+
+constexpr int kFiles = 200;
+constexpr int kResetInterval = 100000;
+
+struct Files {
+    std::filesystem::path directory;
+    std::string layout3;
+    std::string layout2;
+};
+
+Files& files() {
+    static Files instance;
+    return instance;
+}
+
+// A small deterministic generator, so that every run reads the same files.
+class Random {
+public:
+    std::uint32_t below(std::uint32_t limit) {
+        m_state ^= m_state << 13;
+        m_state ^= m_state >> 7;
+        m_state ^= m_state << 17;
+        return static_cast<std::uint32_t>(m_state) % limit;
+    }
+
+private:
+    std::uint64_t m_state = 0x9E3779B97F4A7C15ull;
+};
+
+std::string headerPath(int index) {
+    return "/bench/include/module_" + std::to_string(index % 17) + "/header_" +
+           std::to_string(index) + ".h";
+}
+
+std::string makeLayout3(int count) {
+    Random random;
+    ErrorFileWriter writer;
+    const ErrorFileName source{"/bench/src/main.cpp", "main.cpp"};
+    std::vector<ErrorFileLocationPtr> includeSites;
+    std::vector<ErrorFileName> headers;
+    for (int i = 0; i < kFiles; ++i) {
+        headers.push_back({headerPath(i), "header_" + std::to_string(i) + ".h"});
+        auto site = std::make_shared<ErrorFileLocation>(
+            *errorFileLocation(source, 10 + static_cast<int>(random.below(200)), 1));
+        // Every fourth header is reached through another one.
+        if (i % 4 == 3) {
+            site->file = headers[i - 1];
+            site->include = includeSites[i - 1];
+        }
+        includeSites.push_back(site);
+    }
+    ErrorFileLocationPtr previous;
+    for (int n = 0; n < count; ++n) {
+        if (n > 0 && n % kResetInterval == 0) {
+            writer.reset(16);
+            previous.reset();
+        }
+        ErrorFileLocationPtr location = previous;
+        if (!location || random.below(4) != 0) {
+            const int file = static_cast<int>(random.below(kFiles + 20));
+            auto made = std::make_shared<ErrorFileLocation>();
+            made->file = file < kFiles ? headers[file] : source;
+            made->include = file < kFiles ? includeSites[file] : nullptr;
+            made->line = 1 + static_cast<int>(random.below(5000));
+            made->column = 1 + static_cast<int>(random.below(80));
+            location = made;
+        }
+        previous = location;
+        ErrorFileDiagnostic diagnostic{.location = location,
+                                       .message = 100 + static_cast<int>(random.below(900))};
+        diagnostic.flags = random.below(10) == 0 ? 1 : 0;
+        diagnostic.parameters.push_back(
+            {.kind = 1, .text = "name_" + std::to_string(random.below(10000))});
+        if (random.below(3) == 0) {
+            diagnostic.parameters.push_back(
+                {.kind = 2, .texts = {"int", "std::vector<int>", "operator()"}});
+        }
+        if (random.below(50) == 0) {
+            ErrorFileDiagnostic sub{.location = location, .message = 1597};
+            sub.parameters.push_back({.kind = 1, .text = "std::map<K, V>::insert"});
+            diagnostic.parameters.push_back({.kind = 4, .diagnostics = {sub}});
+        }
+        writer.diagnostic(diagnostic);
+        if (random.below(1000) == 0) {
+            writer.suppression({.kind = 1,
+                                .location = location,
+                                .text = "suppress",
+                                .ranges = {{"100", "200"}},
+                                .rangeBegin = location,
+                                .rangeEnd = location});
+        }
+    }
+    return writer.bytes();
+}
+
+std::string makeLayout2(int count) {
+    Random random;
+    ErrorFileWriter writer(0x7900);
+    for (int n = 0; n < count; ++n) {
+        if (random.below(20) == 0) {
+            writer.layout2FileName(headerPath(static_cast<int>(random.below(kFiles))));
+        }
+        const std::int32_t type = static_cast<std::int32_t>(random.below(3));
+        ErrorFileLayout2Diagnostic diagnostic{
+            .recordType = type == 1 ? 3 : type,
+            .line = 1 + static_cast<int>(random.below(5000)),
+            .includeLine = random.below(2) == 0 ? -1 : static_cast<int>(random.below(300)),
+            .columnMinusOne = static_cast<int>(random.below(80)),
+            .message = 100 + static_cast<int>(random.below(900)),
+            .flags = random.below(10) == 0 ? 2 : 0,
+        };
+        diagnostic.texts.push_back("name_" + std::to_string(random.below(10000)));
+        if (diagnostic.recordType == 3) {
+            diagnostic.texts.push_back("unsigned long");
+        }
+        writer.layout2(diagnostic);
+    }
+    return writer.bytes();
+}
+
+void readWhole(benchmark::State& state, const std::string& path) {
+    std::uint64_t bytes = 0;
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        std::fseek(file, 0, SEEK_END);
+        const long size = std::ftell(file);
+        std::fseek(file, 0, SEEK_SET);
+        std::unique_ptr<char[]> buffer(new char[static_cast<std::size_t>(size)]);
+        bytes += std::fread(buffer.get(), 1, static_cast<std::size_t>(size), file);
+        std::fclose(file);
+        benchmark::DoNotOptimize(buffer.get());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+
+void readInput(benchmark::State& state, const std::string& path) {
+    std::size_t diagnostics = 0;
+    for (auto _ : state) {
+        const U_RefPtr<M_ErrorFileInput> input =
+            M_ErrorFileInput::create("/bench/src/main.cpp", path);
+        if (!input.isSet()) {
+            state.SkipWithError("error file not read");
+            return;
+        }
+        diagnostics +=
+            static_cast<std::size_t>(input->diagnosticsEnd() - input->diagnosticsBegin());
+    }
+    state.counters["diagnostics"] =
+        benchmark::Counter(static_cast<double>(diagnostics), benchmark::Counter::kAvgIterations);
+}
+
+void BM_BaselineReadLayout3(benchmark::State& state) {
+    readWhole(state, files().layout3);
+}
+void BM_ErrorFileInputLayout3(benchmark::State& state) {
+    readInput(state, files().layout3);
+}
+void BM_BaselineReadLayout2(benchmark::State& state) {
+    readWhole(state, files().layout2);
+}
+void BM_ErrorFileInputLayout2(benchmark::State& state) {
+    readInput(state, files().layout2);
+}
+
+BENCHMARK(BM_BaselineReadLayout3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ErrorFileInputLayout3)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BaselineReadLayout2)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ErrorFileInputLayout2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+bool save(const std::filesystem::path& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int count = 1000000;
+    if (const char* value = std::getenv("TRELIMP_BENCH_DIAGNOSTICS")) {
+        count = std::atoi(value);
+    }
+    files().directory = std::filesystem::temp_directory_path() /
+                        ("trelimp_errfile_bench_" + std::to_string(platform::currentProcessId()));
+    std::filesystem::create_directories(files().directory);
+    files().layout3 = (files().directory / "layout3.err").string();
+    files().layout2 = (files().directory / "layout2.err").string();
+    const std::string layout3 = makeLayout3(count);
+    const std::string layout2 = makeLayout2(count);
+    if (!save(files().layout3, layout3) || !save(files().layout2, layout2)) {
+        std::fprintf(stderr, "cannot write the error files\n");
+        return 1;
+    }
+    std::printf("layout 3: %zu bytes, layout 2: %zu bytes, %d diagnostics each\n", layout3.size(),
+                layout2.size(), count);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("BM_ErrorFileInputLayout3", "BM_BaselineReadLayout3", 8);
+    reporter.printRatio("BM_ErrorFileInputLayout2", "BM_BaselineReadLayout2", 8);
+    benchmark::Shutdown();
+    std::filesystem::remove_all(files().directory);
+    return 0;
+}

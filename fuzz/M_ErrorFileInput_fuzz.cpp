@@ -1,0 +1,89 @@
+// Feeds arbitrary bytes to M_ErrorFileInput::create as an error file. When a
+// file is read, its diagnostics are sorted and made unique in source order,
+// as the error-file step does, every debug text is rendered and the quiet
+// test is asked for every location. Nothing may crash, trip a sanitizer or
+// allocate without bound.
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "FuzzWorkDirectory.h"
+#include "app/C_CmdArgs.h"
+#include "app/C_CurrentArgs.h"
+#include "app/C_OrphanHandler.h"
+#include "messages/M_DiagnosticOrder.h"
+#include "messages/M_ErrorFileInput.h"
+#include "messages/M_QuietFiles.h"
+
+namespace {
+
+// Swallows the reader's reports, which would otherwise flood the log.
+class DiscardingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+class IgnoringOrphans : public C_OrphanHandler {
+public:
+    void handle(C_CmdArgs&, const std::string&) override {}
+    bool isEmpty() const override { return true; }
+};
+
+std::string& inputPath() {
+    static std::string path;
+    return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    const std::filesystem::path directory = enterFuzzWorkDirectory("trelimp_error_file_fuzz");
+    ::setenv("ZECBIN", directory.c_str(), 1);
+    inputPath() = (directory / "input.err").string();
+    U_RefPtr<C_CmdArgs> args(new C_CmdArgs("ZEC"));
+    IgnoringOrphans orphans;
+    std::istringstream options("-quiet\n/src/inc\n-quiet\nC:\\\n");
+    args->parse(options, &orphans);
+    setCurrentArgs(*args);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static DiscardingBuffer discard;
+    static bool silenced = (std::cerr.rdbuf(&discard), true);
+    (void)silenced;
+    {
+        std::ofstream out(inputPath(), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    const U_RefPtr<M_ErrorFileInput> input = M_ErrorFileInput::create("/src/a.c", inputPath());
+    if (!input.isSet()) {
+        return 0;
+    }
+    std::vector<U_RefPtr<M_Diagnostic>> diagnostics(input->diagnosticsBegin(),
+                                                    input->diagnosticsEnd());
+    std::sort(diagnostics.begin(), diagnostics.end(), diagnosticBeforeInSourceOrder);
+    diagnostics.erase(
+        std::unique(diagnostics.begin(), diagnostics.end(), diagnosticsSameInSourceOrder),
+        diagnostics.end());
+    volatile std::size_t sink = 0;
+    for (const U_RefPtr<M_Diagnostic>& diagnostic : diagnostics) {
+        sink = sink + diagnostic->toString().size() + isQuietLocation(diagnostic->location());
+    }
+    for (auto record = input->suppressionRecordsBegin(); record != input->suppressionRecordsEnd();
+         ++record) {
+        sink = sink + isQuietLocation((*record)->rangeBegin()) +
+               isQuietLocation((*record)->location()) + isQuietLocation((*record)->rangeEnd());
+    }
+    return 0;
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "messages/R_ReaderData.h"
+#include "util/U_CountedPtr.h"
+
+// Reader of a binary error file: bytes, little-endian int32 values and
+// length-prefixed strings in file order, an end test, and the id tables of
+// layout 3 (R_ReaderData), which the compound readers (R_CompoundReaders.h)
+// fill and consult.
+//
+// open() reads the whole file into memory in one pass; the values are then
+// taken from there. A read error of the file is kept and surfaces where the
+// bytes that were read give out, as it would have surfaced reading value by
+// value. The reader behaves as one with a one-byte look-ahead: atEnd() tells
+// whether a further byte exists, a read of 0 bytes changes nothing, and a
+// read that cannot be satisfied consumes the bytes that were left.
+//
+// It also counts the nesting of values being read (R_NestingLevel), so that
+// input-driven recursion stays bounded.
+//
+// Owned by its user; not copyable.
+class R_BinaryFile {
+public:
+    // A closed reader of the file at name (in the encoding the system's file
+    // functions take), with empty id tables.
+    explicit R_BinaryFile(const std::string& name);
+    ~R_BinaryFile();
+    R_BinaryFile(const R_BinaryFile&) = delete;
+    R_BinaryFile& operator=(const R_BinaryFile&) = delete;
+
+    // Opens the file for binary reading and reads it in. False when it cannot
+    // be opened (a directory included). Throws std::bad_alloc.
+    bool open();
+    // open(), then the read position at offset from the start. False when the
+    // open fails or offset is negative; an offset beyond the end leaves
+    // nothing to read.
+    bool openAt(long offset);
+    // Lets the file go. True when it was open; reads afterwards find the end.
+    bool close();
+
+    // True when no byte is left to read. Throws R_ReadingEOFException when
+    // the reading of the file failed there for another reason than its end.
+    bool atEnd();
+
+    // Fills buffer with the next n bytes. Throws R_ReadingReadException
+    // (with the error number of a failed read, else 0) when fewer are left;
+    // the bytes that were left are then consumed.
+    void read(std::uint8_t* buffer, std::size_t n);
+    std::uint8_t readByte();
+    std::int32_t readInt32();
+    // An int32 length n, then n bytes as the text (NUL bytes included).
+    // Throws R_ReadingException for a negative length, and fails as read()
+    // does when fewer than n bytes are left, without allocating for them.
+    std::string readString();
+    // As readString, but the n bytes are appended to text.
+    void appendString(std::string& text);
+    // Consumes n bytes; fails as read() does.
+    void skip(std::size_t n);
+    // Fails as read() does when fewer than n bytes are left; consumes
+    // nothing otherwise. For callers that size a buffer before reading.
+    void require(std::size_t n);
+    // The number of bytes left.
+    std::size_t remaining() const { return m_size - m_position; }
+
+    R_ReaderData& tables() { return *m_tables; }
+    // Empties the identifier, file-name and location tables, in this order.
+    void clearTables();
+
+    // The nesting count (see R_NestingLevel).
+    std::uint32_t nesting() const { return m_nesting; }
+
+private:
+    friend class R_NestingLevel;
+
+    // Throws the exception of a read that cannot be satisfied.
+    [[noreturn]] void failRead();
+
+    std::string m_name;
+    bool m_open = false;
+    std::unique_ptr<std::uint8_t[]> m_bytes;
+    std::size_t m_size = 0;
+    std::size_t m_position = 0;
+    // The error number of a failed read of the file, 0 when it was read to
+    // its end.
+    int m_readError = 0;
+    U_CountedPtr<R_ReaderData> m_tables;
+    std::uint32_t m_nesting = 0;
+};
+
+// The largest nesting of locations, macro steps and sub-diagnostics that the
+// reader takes; deeper input is refused.
+inline constexpr std::uint32_t kMaxErrorFileNesting = 4096;
+
+// Levels of nesting of the values being read from file, one at first, for as
+// long as it lives. Throws R_ReadingException when a level would lead beyond
+// kMaxErrorFileNesting.
+class R_NestingLevel {
+public:
+    explicit R_NestingLevel(R_BinaryFile& file);
+    ~R_NestingLevel() { m_file.m_nesting -= m_levels; }
+    R_NestingLevel(const R_NestingLevel&) = delete;
+    R_NestingLevel& operator=(const R_NestingLevel&) = delete;
+
+    // Adds one level to this object's share.
+    void deepen();
+
+private:
+    R_BinaryFile& m_file;
+    std::uint32_t m_levels = 0;
+};

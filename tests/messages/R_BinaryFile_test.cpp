@@ -1,0 +1,127 @@
+#include "messages/R_BinaryFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ErrorFileTestSupport.h"
+#include "ErrorFileWriter.h"
+#include "messages/R_ReadingException.h"
+
+namespace {
+
+class R_BinaryFileTest : public testing::Test {
+protected:
+    // A reader opened on a file holding bytes.
+    R_BinaryFile& openOn(const std::string& bytes) {
+        m_reader = std::make_unique<R_BinaryFile>(m_dir.writeFile("f.err", bytes));
+        EXPECT_TRUE(m_reader->open());
+        return *m_reader;
+    }
+
+    TempDir m_dir;
+    std::unique_ptr<R_BinaryFile> m_reader;
+};
+
+TEST_F(R_BinaryFileTest, AtEndLooksOneByteAheadAndReadsHandItOut) {
+    R_BinaryFile& file = openOn(bytesOfHex("2A 01 02 03 04 07"));
+    EXPECT_FALSE(file.atEnd());
+    EXPECT_FALSE(file.atEnd());
+    EXPECT_EQ(file.readByte(), 0x2A);
+    std::uint8_t none[1] = {0xEE};
+    file.read(none, 0);
+    EXPECT_EQ(none[0], 0xEE);
+    EXPECT_EQ(file.readInt32(), 0x04030201);
+    EXPECT_FALSE(file.atEnd());
+    EXPECT_EQ(file.readByte(), 7);
+    EXPECT_TRUE(file.atEnd());
+}
+
+TEST_F(R_BinaryFileTest, ReadsInt32LittleEndianAndSigned) {
+    R_BinaryFile& file = openOn(bytesOfHex("FF FF FF FF 00 00 00 80"));
+    EXPECT_EQ(file.readInt32(), -1);
+    EXPECT_EQ(file.readInt32(), INT32_MIN);
+}
+
+TEST_F(R_BinaryFileTest, ShortReadFailsWithErrnoZeroAndLosesTheBytesLeft) {
+    R_BinaryFile& file = openOn(bytesOfHex("01 02 03"));
+    EXPECT_FALSE(file.atEnd());
+    try {
+        file.readInt32();
+        FAIL() << "no exception";
+    } catch (const R_ReadingReadException& exception) {
+        EXPECT_STREQ(exception.what(), "Problems reading binary file. errno (0): Success");
+    }
+    EXPECT_TRUE(file.atEnd());
+}
+
+TEST_F(R_BinaryFileTest, ReadsStringsOfAnyBytes) {
+    std::string seventy(70, 'a');
+    seventy[35] = '\0';
+    ErrorFileWriter writer = ErrorFileWriter::headerless();
+    writer.string("").string(seventy).string(std::string("x\0y", 3));
+    R_BinaryFile& file = openOn(writer.bytes());
+    EXPECT_EQ(file.readString(), "");
+    EXPECT_EQ(file.readString(), seventy);
+    EXPECT_EQ(file.readString(), std::string("x\0y", 3));
+    EXPECT_TRUE(file.atEnd());
+}
+
+TEST_F(R_BinaryFileTest, RefusesNegativeAndOverlongStringLengths) {
+    struct Case {
+        const char* hex;
+        const char* what;
+    } cases[] = {
+        {"FF FF FF FF 41 41", "Problems reading binary file."},
+        {"00 00 00 80 41", "Problems reading binary file."},
+        {"FF FF FF 7F 41 41", "Problems reading binary file. errno (0): Success"},
+        {"05 00 00 00 41 41 41 41", "Problems reading binary file. errno (0): Success"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hex);
+        R_BinaryFile& file = openOn(bytesOfHex(c.hex));
+        try {
+            file.readString();
+            ADD_FAILURE() << "no exception";
+        } catch (const R_ReadingException& exception) {
+            EXPECT_STREQ(exception.what(), c.what);
+        }
+    }
+}
+
+TEST_F(R_BinaryFileTest, OpenFailsForMissingFilesAndDirectories) {
+    EXPECT_FALSE(R_BinaryFile(m_dir.path() + "/missing.err").open());
+    EXPECT_FALSE(R_BinaryFile(m_dir.makeDirectory("folder.err")).open());
+}
+
+TEST_F(R_BinaryFileTest, OpenAtStartsAtTheOffsetAndCloseEndsTheReading) {
+    const std::string path = m_dir.writeFile("f.err", bytesOfHex("01 02 03 04 05"));
+    R_BinaryFile file(path);
+    EXPECT_FALSE(file.openAt(-1));
+    ASSERT_TRUE(file.openAt(3));
+    EXPECT_EQ(file.readByte(), 4);
+    ASSERT_TRUE(file.openAt(9));
+    EXPECT_TRUE(file.atEnd());
+    EXPECT_TRUE(file.close());
+    EXPECT_FALSE(file.close());
+    EXPECT_TRUE(file.atEnd());
+}
+
+TEST_F(R_BinaryFileTest, EmptyFileIsAtEndAtOnce) {
+    R_BinaryFile& file = openOn("");
+    EXPECT_TRUE(file.atEnd());
+    EXPECT_THROW(file.readByte(), R_ReadingReadException);
+}
+
+TEST(R_ReadingExceptionTest, TextsOfTheFamily) {
+    EXPECT_STREQ(R_ReadingException().what(), "Problems reading binary file.");
+    EXPECT_STREQ(R_ReadingReadException(2).what(),
+                 "Problems reading binary file. errno (2): No such file or directory");
+    EXPECT_STREQ(R_ReadingEOFException(5).what(),
+                 "Problems reading binary file at eof. errno (5): Input/output error");
+    const R_ReadingReadException original(0);
+    const R_ReadingReadException copy(original);
+    EXPECT_STREQ(copy.what(), original.what());
+}
+
+}  // namespace
