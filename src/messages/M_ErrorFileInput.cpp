@@ -7,6 +7,7 @@
 #include "app/C_ProductEnvironment.h"
 #include "app/C_ResultFileNames.h"
 #include "app/QL_TextConversion.h"
+#include "app/U_FilenameConversions.h"
 #include "messages/M_ErrorFileException.h"
 #include "messages/R_CompoundReaders.h"
 #include "messages/R_ReadingException.h"
@@ -64,7 +65,7 @@ M_ErrorFileInput::~M_ErrorFileInput() {
 }
 
 void M_ErrorFileInput::setSourceFile(const std::string& sourcePath) {
-    m_primaryFile = U_Filename::fromInternalPath(toSlashes(sourcePath));
+    m_primaryFile = fromInternalPath(toSlashes(sourcePath));
     m_currentFile = m_primaryFile;
 }
 
@@ -217,7 +218,7 @@ void M_ErrorFileInput::readFileNameRecord() {
     if (known == m_layout2Files.end()) {
         known =
             m_layout2Files
-                .emplace(path, U_Filename::fromInternalPath(toSlashes(toInternalEncoding(path))))
+                .emplace(path, fromInternalPath(toSlashes(toInternalEncoding(path))))
                 .first;
     }
     m_currentFile = known->second;
