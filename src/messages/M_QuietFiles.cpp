@@ -97,9 +97,9 @@ bool isListedQuiet(const U_Filename& file) {
 
 C_OptionFilenameList::const_iterator findQuietEntry(const U_Filename& file) {
     const C_OptionFilenameList& quiet = option_quiet();
-    const U_String text = file.toInternalString();
+    const U_String text = file.toString();
     for (auto entry = quiet.begin(); entry != quiet.end(); ++entry) {
-        if (isPrefixNoCase(U_String(entry->toInternalString()), text)) {
+        if (isPrefixNoCase(U_String(entry->toString()), text)) {
             return entry;
         }
     }
