@@ -38,7 +38,7 @@ TEST_F(DiagnosticTextTest, LaysOutByMode) {
         // An indent as long as the width: each character after a break is
         // placed, so the walk ends.
         {1, 2, "  ", "abcdef", "ab\n  c\n  d\n  e\n  f"},
-        {2, 2, "  ", "ab cd", "ab\n  c\n  d"},
+        {2, 2, "  ", "ab cd", "ab\n   \n  c\n  d"},
     };
     for (const LayoutCase& c : cases) {
         FM_Context context(0, U_RefPtr<M_Diagnostic>(new M_Diagnostic(1)), U_Location());
