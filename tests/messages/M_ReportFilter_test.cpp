@@ -140,3 +140,27 @@ TEST_F(M_ReportFilterTest, HeaderSuppressionIsReadAtEveryCallTheRestOnce) {
         {"still excluded", 11, mainFile, false, false, false},
     });
 }
+
+TEST_F(M_ReportFilterTest, TheCatalogueIsBuiltOnlyForSuppressedLevels) {
+    // Building the catalogue would warn about the missing user file.
+    installOptions({"-usrfile", "absent"});
+    testing::internal::CaptureStderr();
+    expectAnswers({{"no level suppressed", 11, header, false, false, true}});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    installOptions({"-usrfile", "absent", "-suppresslvl", "7"});
+    testing::internal::CaptureStderr();
+    expectAnswers({{"suppressed levels read at the first call", 11, header, false, false, true}});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(M_ReportFilterTest, SuppressedLevelsBuildTheCatalogueOnce) {
+    installOptions({"-usrfile", "absent", "-suppresslvl", "7"});
+    testing::internal::CaptureStderr();
+    expectAnswers({
+        {"first diagnostic", 11, header, false, false, true},
+        {"second diagnostic", 12, header, false, false, true},
+    });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Warning - Can't open user defined message file " + bin + "/zec.usr.absent\n");
+}
