@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "anlsrslt/EncodedNameCache.h"
+#include "anlsrslt/ErrorFileReader.h"
 #include "anlsrslt/IncludeLocationMap.h"
 #include "anlsrslt/P_FileOpenException.h"
 #include "anlsrslt/PostAnalysisFunctions.h"
@@ -85,7 +86,9 @@ int P_DriverBase::readInputFile(SymbolTable& symbols, unsigned index,
                                 const std::vector<P_InputFile>& inputs, const P_InputFile& entry) {
     const U_Filename directory = fromInternalPath(entry.outputDirectory);
     readSource(index, static_cast<unsigned>(inputs.size()), entry.file);
-    return readSourceRecords(directory, entry.file, &symbols);
+    readSourceRecords(directory, entry.file, &symbols);
+    readErrorFile(directory, entry.file);
+    return 0;
 }
 
 void P_DriverBase::readInputFiles(SymbolTable& symbols, std::vector<P_InputFile> inputs) {

@@ -70,8 +70,10 @@ public:
     virtual void reportFileOpenError(const P_FileOpenException& error) = 0;
     // Reads one source: readSource with index (1-based) and inputs.size(),
     // then the record file of the source in its output directory into
-    // symbols. Returns 0. Throws P_FileOpenException when the record file
-    // cannot be opened (the source callbacks have run already).
+    // symbols, then its error-file step (readErrorFile). Returns 0. Throws
+    // P_FileOpenException when the record file cannot be opened (the source
+    // callbacks have run already; the error-file step is skipped) or when the
+    // error-file step wants an error file that cannot be read.
     virtual int readInputFile(SymbolTable& symbols, unsigned index,
                               const std::vector<P_InputFile>& inputs, const P_InputFile& entry);
     // Reads every input in order between openLog and closeLog; a

@@ -651,3 +651,114 @@ TEST(TrelimpProgram, ExampleRunScriptPrintsBothHalves) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bytes of a hex listing ("00 82 ..."); blanks are ignored.
+std::string bytesOfListing(const std::string& listing) {
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < listing.size();) {
+        if (listing[i] == ' ') {
+            ++i;
+            continue;
+        }
+        bytes.push_back(static_cast<char>(std::stoi(listing.substr(i, 2), nullptr, 16)));
+        i += 2;
+    }
+    return bytes;
+}
+
+// An error file of one diagnostic (message 42 at /src/a.c line 10, one text
+// parameter) and nothing after it.
+const std::string kOneDiagnostic =
+    "00 82 00 00 00 00 00 00 02 00 00 00 00 00 00 00 00 08 00 00 00 2F 73 72 63 2F 61 2E 63 "
+    "03 00 00 00 61 2E 63 0A 00 00 00 05 00 00 00 00 2A 00 00 00 00 00 00 00 00 00 00 00 01 "
+    "00 00 00 01 01 00 00 00 78";
+
+}  // namespace
+
+TEST(TrelimpProgram, AlwaysReadErrorsReadsEveryErrorFileAndChangesNoData) {
+    struct Case {
+        const char* name;
+        // Error files of main.c and shapes.c as listings; null writes none.
+        const char* mainErrors;
+        const char* shapesErrors;
+        std::vector<std::string> extraWords;
+        std::string standardError;
+    };
+    const Case cases[] = {
+        {"no error files",
+         nullptr,
+         nullptr,
+         {},
+         "@ROOT@/out/main.c.err\n@ROOT@/out/shapes.c.err\n"},
+        {"empty and header-only files", "", "00 82 00 00 00 00 00 00", {}, ""},
+        {"an unknown format id",
+         "34 12 00 00 00 00 00 00",
+         "",
+         {},
+         "Unknown error file format: id=1234\n@ROOT@/out/main.c.err\n"},
+        {"a file cut inside a record",
+         "",
+         "00 82 00 00 00 00 00 00 02 00 00 00 00 00 00 00 00 08 00 00",
+         {},
+         "caught a R_ReadingException in getNextMessage().\n  reason: Problems reading binary "
+         "file. errno (0): Success\n@ROOT@/out/shapes.c.err\n"},
+        {"a diagnostic", kOneDiagnostic.c_str(), "", {}, ""},
+        {"suppressed levels with a missing user message file",
+         kOneDiagnostic.c_str(),
+         kOneDiagnostic.c_str(),
+         {"-suppresslvl", "4", "-usrfile", "absent"},
+         "Warning - Can't open user defined message file @ROOT@/bin/zec.usr.absent\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project project;
+        project.copyExample();
+        if (c.mainErrors != nullptr) {
+            project.write("out/main.c.err", bytesOfListing(c.mainErrors));
+        }
+        if (c.shapesErrors != nullptr) {
+            project.write("out/shapes.c.err", bytesOfListing(c.shapesErrors));
+        }
+        std::vector<std::string> words{"-outputpath", "@ROOT@/out"};
+        words.insert(words.end(), c.extraWords.begin(), c.extraWords.end());
+        words.insert(words.end(), {"@ROOT@/src/main.c", "@ROOT@/src/shapes.c"});
+        const TrelimpRun plain = project.run("ZEC", words);
+        words.insert(words.begin(), {"-debug", "always_read_errors"});
+        const TrelimpRun reading = project.run("ZEC", words);
+        EXPECT_EQ(reading.standardOutput, plain.standardOutput);
+        EXPECT_EQ(reading.standardOutput, project.expand(kCExampleData));
+        EXPECT_EQ(reading.standardError, project.expand(c.standardError));
+        EXPECT_EQ(reading.exitCode, 0);
+    }
+}
+
+TEST(TrelimpProgram, AlwaysReadErrorsSkipsTheErrorFileOfAMissingRecordFile) {
+    Project project;
+    for (const char* source : {"first", "middle", "last"}) {
+        project.write(std::string("src/") + source + ".c", "");
+        project.write(std::string("out/") + source + ".c.err", "");
+    }
+    project.write("out/first.c.met", "");
+    project.write("out/last.c.met", "");
+    // The cross-module analysis file's error file is looked for beside it.
+    project.write("cmaf/all.cmaf.met", "");
+    const std::vector<std::string> words{"-outputpath", "@ROOT@/out", "@ROOT@/src/first.c",
+                                         "@ROOT@/src/middle.c", "@ROOT@/src/last.c"};
+    std::vector<std::string> reading{"-debug", "always_read_errors"};
+    reading.insert(reading.end(), words.begin(), words.end());
+    const TrelimpRun run = project.run("ZEC", reading);
+    EXPECT_EQ(run.standardOutput, project.run("ZEC", words).standardOutput);
+    EXPECT_EQ(run.standardError, project.expand("@ROOT@/out/middle.c.met\n"));
+    EXPECT_EQ(run.exitCode, 0);
+
+    reading.insert(reading.end(), {"-crossmoduleanalysisfile", "@ROOT@/cmaf/all.cmaf"});
+    const TrelimpRun cross = project.run("ZEC", reading);
+    EXPECT_EQ(cross.standardError,
+              project.expand("@ROOT@/out/middle.c.met\n@ROOT@/cmaf/all.cmaf.err\n"));
+    EXPECT_EQ(cross.exitCode, 0);
+    project.write("cmaf/all.cmaf.err", "");
+    EXPECT_EQ(project.run("ZEC", reading).standardError,
+              project.expand("@ROOT@/out/middle.c.met\n"));
+}

@@ -1,0 +1,80 @@
+#include "anlsrslt/DiagnosticText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ReadDriverFixture.h"
+#include "messages/M_Diagnostic.h"
+#include "util/U_Filename.h"
+
+namespace {
+
+class DiagnosticTextTest : public ReadDriverFixture {};
+
+struct LayoutCase {
+    std::uint32_t mode;
+    std::int32_t width;
+    const char* indent;
+    const char* text;
+    const char* expected;
+};
+
+TEST_F(DiagnosticTextTest, LaysOutByMode) {
+    installWords({"-tabstop", "8"});
+    const LayoutCase cases[] = {
+        {1, 10, "", "abcdefghijklmnop", "abcdefghij\nklmnop"},
+        {2, 10, "", "aaaa bbbb cccc", "aaaa bbbb\ncccc"},
+        {2, 4, "", "abcdefgh", "abcd\nefgh"},
+        {2, 10, "  ", "aaaa bbbb cccc dddd", "aaaa bbbb\n  cccc\n  dddd"},
+        {1, 4, "", "ab\ncdefg", "ab\ncdef\ng"},
+        {1, 10, "", "abc\tdefghij", "abc\tde\nfghij"},
+        {1, 0, "", "abcdefghijkl", "abcdefghijkl"},
+        {3, 5, "", "abcdefgh", "abcde"},
+        {3, 0, "", "abc", ""},
+        {3, -1, "", "abc", "abc"},
+        {0, 2, "", "abcdef", "abcdef"},
+        {7, 2, "", "abcdef", "abcdef"},
+        // An indent as long as the width: each character after a break is
+        // placed, so the walk ends.
+        {1, 2, "  ", "abcdef", "ab\n  c\n  d\n  e\n  f"},
+        {2, 2, "  ", "ab cd", "ab\n   \n  c\n  d"},
+    };
+    for (const LayoutCase& c : cases) {
+        FM_Context context(0, U_RefPtr<M_Diagnostic>(new M_Diagnostic(1)), U_Location());
+        context.layout().wrapMode = c.mode;
+        context.layout().wrapWidth = c.width;
+        context.layout().indent = c.indent;
+        std::string text = c.text;
+        EXPECT_EQ(c.expected, layoutMessageText(text, context))
+            << "mode " << c.mode << " width " << c.width << " text " << c.text;
+    }
+}
+
+TEST_F(DiagnosticTextTest, TabWidthIsOneWithoutPositiveTabstop) {
+    installWords({"-tabstop", "0"});
+    FM_Context context(0, U_RefPtr<M_Diagnostic>(new M_Diagnostic(1)), U_Location());
+    context.layout().wrapMode = 1;
+    context.layout().wrapWidth = 4;
+    EXPECT_EQ("a\t\tb\nc", layoutMessageText("a\t\tbc", context));
+}
+
+TEST_F(DiagnosticTextTest, RemembersAndForgetsTheLocation) {
+    installWords({});
+    const U_Location location = U_Location::create(U_Filename::fromPath("/src/a.c"), 4, 2);
+    const U_RefPtr<M_Diagnostic> diagnostic(new M_Diagnostic(9, location));
+    EXPECT_EQ("9", formatDiagnostic("%n%q", diagnostic, 0));
+    ASSERT_TRUE(previousDiagnosticLocation().isSet());
+    EXPECT_EQ(4, previousDiagnosticLocation().line());
+    formatDiagnostic("%q%Q%n", diagnostic, 0);
+    EXPECT_FALSE(previousDiagnosticLocation().isSet());
+}
+
+TEST_F(DiagnosticTextTest, MalformedFormatGivesTheExceptionText) {
+    installWords({});
+    const U_RefPtr<M_Diagnostic> diagnostic(new M_Diagnostic(9));
+    const std::string text = formatDiagnostic("%?n", diagnostic, 0);
+    EXPECT_EQ(0u, text.rfind("Error in format string '", 0)) << text;
+}
+
+}  // namespace
