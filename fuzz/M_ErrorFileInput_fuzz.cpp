@@ -26,13 +26,6 @@
 
 namespace {
 
-// Swallows the reader's reports, which would otherwise flood the log.
-class DiscardingBuffer : public std::streambuf {
-protected:
-    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-};
-
 class IgnoringOrphans : public C_OrphanHandler {
 public:
     void handle(C_CmdArgs&, const std::string&) override {}
@@ -60,8 +53,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static DiscardingBuffer discard;
-    static bool silenced = (std::cerr.rdbuf(&discard), true);
+    // The reader's reports would otherwise flood the log.
+    static bool silenced = (std::cerr.rdbuf(&discardingBuffer()), true);
     (void)silenced;
     {
         std::ofstream out(inputPath(), std::ios::binary | std::ios::trunc);
