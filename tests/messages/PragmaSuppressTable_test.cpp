@@ -325,4 +325,16 @@ TEST(PragmaSuppressTable, CutKeepsEntriesSortedAndComplete) {
         EXPECT_EQ(entry.ranges.front().start.front().line(), 1) << entry.first;
 }
 
+// A location without a position lies in no region and opens none.
+TEST(PragmaSuppressTable, UnsetLocationLiesInNoRegion) {
+    apply(allOff(inA(1)));
+    PragmaSuppressTable& table = PragmaSuppressTable::instance();
+    EXPECT_FALSE(table.isPragmaSuppressed(1, U_Location()));
+    table.pragmaSuppressMessage(5, U_Location(), true);
+    table.pragmaSuppressMessageRange(6, 9, U_Location(), true);
+    table.pragmaSuppressAll(U_Location(), false);
+    EXPECT_TRUE(entrySpans().empty());
+    EXPECT_TRUE(table.isPragmaSuppressed(5, inA(2))) << "the region of line 1 is still open";
+}
+
 }  // namespace
