@@ -1,5 +1,12 @@
 #include "anlsrslt/CrossModuleAnalysisFile.h"
 
+#include "app/C_CmdArgs.h"
+#include "app/C_OptionAccessors.h"
+#include "app/C_OptionFilename.h"
+#include "app/C_Options.h"
+#include "app/U_FilenameConversions.h"
+#include "util/U_Path.h"
+
 namespace {
 
 U_Filename& recordedFile() {
@@ -28,4 +35,16 @@ const std::string& crossModuleAnalysisDirectory() {
 
 void setCrossModuleAnalysisDirectory(const std::string& directory) {
     recordedDirectory() = directory;
+}
+
+std::optional<P_InputFile> crossModuleAnalysisInput(const C_CmdArgs& args) {
+    if (!args.options().isSet()) {
+        return std::nullopt;
+    }
+    const C_OptionFilename& crossModuleFile = optionOf_crossmoduleanalysisfile(*args.options());
+    if (!crossModuleFile.isSet() || crossModuleFile.value().empty()) {
+        return std::nullopt;
+    }
+    const U_Filename file = fromInternalPath(U_Path::toSlashes(crossModuleFile.value()));
+    return P_InputFile{U_Path::dirName(file.toString()), file};
 }

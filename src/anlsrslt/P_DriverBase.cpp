@@ -3,14 +3,13 @@
 #include <sstream>
 #include <utility>
 
-#include "anlsrslt/EncodedNameCache.h"
 #include "anlsrslt/ErrorFileReader.h"
 #include "anlsrslt/IncludeLocationMap.h"
 #include "anlsrslt/P_FileOpenException.h"
 #include "anlsrslt/PostAnalysisFunctions.h"
 #include "anlsrslt/ProgressLog.h"
+#include "anlsrslt/ReadingState.h"
 #include "anlsrslt/RecordFileReader.h"
-#include "anlsrslt/RelationKindStore.h"
 #include "anlsrslt/SourceFileReader.h"
 #include "anlsrslt/SymbolTable.h"
 #include "app/C_CmdArgs.h"
@@ -120,10 +119,6 @@ void P_DriverBase::configureAndRead(U_RefPtr<C_CmdArgs>& args, int& mode,
     registerIncludeLocationRecorder();
     SymbolTable& symbols = SymbolTable::instance();
     readInputFiles(symbols, std::move(inputs));
-    // Reading is over: what only reading needs (the words of the record
-    // lines, where each key's relations stand) is given up before the end
-    // callbacks (the writer) need memory of their own.
-    EncodedNameCache::instance().release();
-    RelationKindStore::instance().releaseAddingState();
+    releaseReadingState();
     fireEndCallbacks(&symbols);
 }

@@ -1,19 +1,15 @@
 #include "anlsrslt/P_ReadDriver.h"
 
 #include <iostream>
+#include <optional>
 #include <utility>
 
 #include "anlsrslt/CrossModuleAnalysisFile.h"
 #include "anlsrslt/P_FileOpenException.h"
 #include "app/C_CmdArgs.h"
 #include "app/C_CurrentArgs.h"
-#include "app/C_OptionAccessors.h"
-#include "app/C_OptionFilename.h"
-#include "app/C_Options.h"
 #include "app/QL_TextConversion.h"
-#include "app/U_FilenameConversions.h"
 #include "util/U_Assert.h"
-#include "util/U_Path.h"
 
 namespace {
 
@@ -53,19 +49,15 @@ std::vector<P_InputFile> P_ReadDriver::collectInputFilesWithCmaf(U_RefPtr<C_CmdA
                                                                  C_OrphanFileHandler& files,
                                                                  int& mode) {
     std::vector<P_InputFile> inputs = P_DriverBase::collectInputFiles(args, files, mode);
-    if (mode != kMultiFileAnalysis || !args.isSet() || !args->options().isSet()) {
+    if (mode != kMultiFileAnalysis || !args.isSet()) {
         return inputs;
     }
-    const C_OptionFilename& crossModuleFile = optionOf_crossmoduleanalysisfile(*args->options());
-    // An empty name names no file: nothing is appended rather than the
-    // working directory read as a source.
-    if (!crossModuleFile.isSet() || crossModuleFile.value().empty()) {
+    std::optional<P_InputFile> crossModuleInput = crossModuleAnalysisInput(*args);
+    if (!crossModuleInput) {
         return inputs;
     }
-    const U_Filename file = fromInternalPath(U_Path::toSlashes(crossModuleFile.value()));
-    const std::string directory = U_Path::dirName(file.toString());
-    setCrossModuleAnalysisFile(file);
-    setCrossModuleAnalysisDirectory(directory);
-    inputs.push_back(P_InputFile{directory, file});
+    setCrossModuleAnalysisFile(crossModuleInput->file);
+    setCrossModuleAnalysisDirectory(crossModuleInput->outputDirectory);
+    inputs.push_back(std::move(*crossModuleInput));
     return inputs;
 }

@@ -1,0 +1,70 @@
+#include "anlsrslt/StandaloneEntries.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "anlsrslt/CrossModuleAnalysisFile.h"
+#include "anlsrslt/P_Diagnostic.h"
+#include "anlsrslt/P_InputFile.h"
+#include "anlsrslt/PostAnalysisFunctions.h"
+#include "anlsrslt/PragmaSuppressHandler.h"
+#include "anlsrslt/ReadingState.h"
+#include "anlsrslt/RecordFileReader.h"
+#include "anlsrslt/RecordSink.h"
+#include "anlsrslt/SourceFileReader.h"
+#include "anlsrslt/SymbolTable.h"
+#include "app/C_CmdArgs.h"
+#include "app/C_CurrentArgs.h"
+#include "app/C_OrphanFileHandler.h"
+#include "app/U_FilenameConversions.h"
+#include "messages/M_Output.h"
+
+void P_initialise(const char* product, const char* optionFile) {
+    std::string via = "-via";
+    std::string file = optionFile;
+    char* words[] = {via.data(), file.data()};
+    const U_RefPtr<C_CmdArgs> args(new C_CmdArgs(product, 2, words));
+    if (!args->isValid()) {
+        return;
+    }
+    setCurrentArgs(*args);
+    C_OrphanFileHandler files;
+    args->processOptions(&files);
+
+    std::vector<P_InputFile> inputs;
+    inputs.reserve(files.size() + 1);
+    for (const C_OrphanFileEntry& entry : files) {
+        inputs.push_back(P_InputFile{entry.outputDirectory, entry.file});
+    }
+    if (std::optional<P_InputFile> crossModuleInput = crossModuleAnalysisInput(*args)) {
+        setCrossModuleAnalysisDirectory(crossModuleInput->outputDirectory);
+        inputs.push_back(std::move(*crossModuleInput));
+    }
+
+    SymbolTable& symbols = SymbolTable::instance();
+    const auto total = static_cast<unsigned>(inputs.size());
+    unsigned index = 0;
+    for (const P_InputFile& entry : inputs) {
+        ++index;
+        try {
+            readSource(index, total, entry.file);
+            if (index == total && total >= 2) {
+                RecordSink_beforeLastFile();
+            }
+            readSourceRecords(fromInternalPath(entry.outputDirectory), entry.file, &symbols);
+        } catch (...) {
+            // A source that cannot be read is left out; the read goes on.
+        }
+    }
+    releaseReadingState();
+    fireEndCallbacks(&symbols);
+}
+
+void P_postDiagnostic(P_Diagnostic* diag) {
+    const std::unique_ptr<P_Diagnostic> owned(diag);
+    if (!isDiagnosticPragmaSuppressed(diag)) {
+        M_Output::send(diag->diagnostic);
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+struct P_Diagnostic;
+
+// A complete read without an application object or read driver: the
+// arguments are product followed by "-via" and optionFile; with an unknown
+// product nothing happens. Otherwise they become the current arguments, the
+// option file is read, and every input file it names (in first-appearance
+// order), then the cross-module analysis file when the option
+// crossmoduleanalysisfile names one (recorded as the run's cross-module
+// directory only), is read: its source callbacks and its record file, the
+// record sink told before the last of two or more. An exception of one
+// source is swallowed and the next source read. No error file is read, no
+// configure callback, include-location recorder or progress log takes part.
+// Then the reading state is released and the post-analysis functions run.
+void P_initialise(const char* product, const char* optionFile);
+
+// Hands a diagnostic that a client built with P_createDiagnostic to the
+// diagnostic output channel (M_Output::send), unless its message is
+// switched off by a pragma region at its location; then destroys the handle,
+// whatever its reference count and also when the channel throws (its int 17
+// when no output object is installed, which passes on to the caller). The
+// handle must not be used afterwards; diag must be set (not checked).
+void P_postDiagnostic(P_Diagnostic* diag);
