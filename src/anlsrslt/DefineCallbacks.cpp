@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "anlsrslt/DefineReader.h"
+#include "anlsrslt/P_Define.h"
 #include "anlsrslt/P_FunctionSet.h"
 #include "anlsrslt/PostAnalysisFunctions.h"
 #include "anlsrslt/RecordHandlerRegistry.h"
@@ -129,6 +130,11 @@ void fireDefineCallbacks(const U_RefPtr<P_Symbol>& sym, const U_RefPtr<P_Define>
         U_assertAbort(kUnit, __LINE__,
                       "(sym.isSet () && (0 != sym.pointer ())) && \"New symbol could not be "
                       "added.\"");
+    }
+    if (!set->empty()) {
+        // The callbacks may keep the handle: it must outlive the symbol's
+        // hold on the define.
+        define->markHandedOut();
     }
     set->forEach(sym.pointer(), define.pointer());
 }

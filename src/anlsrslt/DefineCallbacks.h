@@ -67,7 +67,8 @@ bool hasDefineListeners();
 // NewSymbolCallbacks, 2 DeclarationCallbacks, 4 DefinitionCallbacks; any
 // other code calls nothing. For a selected set (even an empty one) the
 // symbol must be set (checked, unit "DefineRecord": "New symbol could not be
-// added."). Each callback gets the symbol's and the define's raw handles.
+// added."). Each callback gets the symbol's and the define's raw handles;
+// the define handle stays valid until exit (P_Define::markHandedOut).
 // Exceptions thrown by a callback pass through.
 void fireDefineCallbacks(const U_RefPtr<P_Symbol>& symbol, const U_RefPtr<P_Define>& define,
                          int code);

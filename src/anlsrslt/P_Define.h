@@ -111,6 +111,18 @@ public:
     // Attribute bits (P_DefineAttribute).
     std::uint32_t attributes() const { return m_attributes; }
 
+    // Whether the define's raw handle was given out: to a define callback or
+    // as a symbol's representative define. A symbol that lets go of such a
+    // define keeps it alive until exit (P_Symbol::addDefine), so that the
+    // handle stays valid for the whole run. Marking is bookkeeping, no change
+    // of the record.
+    bool isHandedOut() const { return m_handedOut != kNotHandedOut; }
+    void markHandedOut() const {
+        if (m_handedOut == kNotHandedOut) {
+            m_handedOut = kHandedOut;
+        }
+    }
+
 private:
     friend class P_DefineCodeChange;
     friend class P_Symbol;
@@ -126,6 +138,9 @@ private:
     std::uint8_t m_space;
     std::uint8_t m_category;
     std::uint8_t m_linkage;
+    // Handle bookkeeping (isHandedOut); in the padding before m_type.
+    enum : std::uint8_t { kNotHandedOut, kHandedOut, kKeptAlive };
+    mutable std::uint8_t m_handedOut = kNotHandedOut;
     const char* m_type;
 
     // Bookkeeping of P_Symbol, no part of the record: the first symbol set

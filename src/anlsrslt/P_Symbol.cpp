@@ -42,6 +42,15 @@ MoreHolders& moreHolders() {
     return table;
 }
 
+// The defines whose handles were given out and that no symbol holds any
+// more (P_Symbol::keepIfHandedOut), kept until exit. Nearly always empty:
+// a symbol lets go of a define only when an equivalent one stood in its set
+// before, and only defines shown to a client are kept.
+std::vector<U_RefPtr<P_Define>>& keptDefines() {
+    static std::vector<U_RefPtr<P_Define>> defines;
+    return defines;
+}
+
 }  // namespace
 
 void P_Symbol::addMembership(P_Define& def, P_DefineSet* set) {
@@ -169,11 +178,13 @@ bool P_Symbol::insertInto(P_DefineSet& set, const U_RefPtr<P_Define>& def) {
 void P_Symbol::addDefine(const U_RefPtr<P_Define>& def) {
     checkDefineToAdd(def);
     if ((def->kind() & P_DefineKind::kDefinition) == 0) {
+        keepIfHandedOut(m_lastDefine, m_definition);
         m_lastDefine = def;
         insertInto(m_defines, def);
         return;
     }
     if (!P_isSameDefineLocation(def.pointer(), m_lastDefine.pointer())) {
+        keepIfHandedOut(m_lastDefine, m_definition);
         m_lastDefine = def;
         insertInto(m_defines, def);
     } else {
@@ -182,7 +193,24 @@ void P_Symbol::addDefine(const U_RefPtr<P_Define>& def) {
         changeDefineCodes(last, last.kind() | P_DefineKind::kDefinition,
                           last.attributes() | def->attributes());
     }
+    keepIfHandedOut(m_definition, m_lastDefine);
     m_definition = m_lastDefine;
+}
+
+void P_Symbol::keepIfHandedOut(const U_RefPtr<P_Define>& leaving,
+                               const U_RefPtr<P_Define>& staying) const {
+    if (!leaving.isSet() || leaving->m_handedOut != P_Define::kHandedOut ||
+        leaving.pointer() == staying.pointer()) {
+        return;
+    }
+    // A define equivalent to one the symbol held already was never stored
+    // in the set: the set holds the other one.
+    auto member = m_defines.find(leaving);
+    if (member != m_defines.end() && member->pointer() == leaving.pointer()) {
+        return;
+    }
+    keptDefines().push_back(leaving);
+    leaving->m_handedOut = P_Define::kKeptAlive;
 }
 
 void P_Symbol::addRedeclaration(const U_RefPtr<P_Define>& def) {
@@ -216,7 +244,10 @@ const P_DefineSet& P_Symbol::redeclarations(const U_RefPtr<P_Define>& def) const
 }
 
 P_Define* P_Symbol::definitionOrLastDefine() const {
-    return m_definition.isSet() ? m_definition.pointer() : m_lastDefine.pointer();
+    P_Define* representative =
+        m_definition.isSet() ? m_definition.pointer() : m_lastDefine.pointer();
+    representative->markHandedOut();
+    return representative;
 }
 
 void P_Symbol::changeDefineCodes(P_Define& def, std::uint8_t kind, std::uint32_t attributes) {

@@ -53,7 +53,10 @@ public:
     // def itself is not stored) and becomes the definition. A set that holds
     // an equivalent define already keeps its own. An unset def ends the
     // process through an assertion ("def.isSet () && \"Trying to add unset
-    // pointer to symbol.\""). Throws std::bad_alloc.
+    // pointer to symbol.\""). A define that leaves the last define or the
+    // definition without being in the set is released, unless its handle was
+    // given out (P_Define::isHandedOut): that one is kept until exit. Throws
+    // std::bad_alloc.
     void addDefine(const U_RefPtr<P_Define>& def);
 
     // Adds def to the redeclarations of the define added last (the set is
@@ -72,7 +75,8 @@ public:
     const P_DefineSet& redeclarations(const U_RefPtr<P_Define>& def) const;
 
     // The representative define: the definition when there is one, else the
-    // define added last. Never null.
+    // define added last. Never null. The handle given out stays valid until
+    // exit, even once the symbol no longer holds the define (addDefine).
     P_Define* definitionOrLastDefine() const;
 
     // The symbol's defines in P_DefineCompare order (redeclarations are not
@@ -100,6 +104,10 @@ private:
     static void forgetMembership(P_Define& def, const P_DefineSet* set);
     static void forgetMemberships(const P_DefineSet& set);
     static void withdrawFromSymbolSets(P_Define& def, std::vector<P_DefineSet*>& holders);
+    // Keeps leaving alive until exit when its handle was given out and
+    // neither staying nor the symbol's set holds it.
+    void keepIfHandedOut(const U_RefPtr<P_Define>& leaving,
+                         const U_RefPtr<P_Define>& staying) const;
 
     P_DefineSet m_defines;
     // Made with the first redeclaration: nearly every symbol has none.

@@ -144,6 +144,37 @@ TEST(DefineReaderListeners, DefinesDifferingOnlyInTheFirstParameterShareTheirSym
     EXPECT_TRUE(symbols[0]->hasRedeclarations(symbols[0]->lastDefine()));
 }
 
+// A header declaration read again is equivalent to the one its symbol holds
+// and is never stored in the symbol's set; the callbacks were told its handle
+// all the same, and that handle must stay valid for the whole run, not only
+// until the next repetition takes its place as the symbol's last define.
+TEST(DefineReaderListeners, HandlesToldOfRepeatedDeclarationsStayValid) {
+    setSymbolTableContext(&SymbolTable::instance());
+    static std::vector<P_Define*> told;
+    P_registerNewSymbolCallback([](P_Symbol*, P_Define* define) { told.push_back(define); });
+    P_registerDeclarationCallback([](P_Symbol*, P_Define* define) { told.push_back(define); });
+    const DefineLine repeated{.name = "inl()",
+                              .file = "/src/a.h",
+                              .line = 3,
+                              .space = "-F",
+                              .category = 'N',
+                              .linkage = 'X'};
+    for (int read = 0; read < 4; ++read) {
+        readDefineRecord(defineLine(repeated));
+    }
+    readDefineRecord(defineLine({.name = "other", .line = 9}));
+
+    ASSERT_EQ(SymbolTable::instance().symbols().size(), 2u);
+    ASSERT_EQ(told.size(), 5u);
+    for (std::size_t first = 0; first < 4; ++first) {
+        // A released define's memory would serve a define made later.
+        for (std::size_t later = first + 1; later < told.size(); ++later) {
+            EXPECT_NE(told[first], told[later]) << first << " and " << later;
+        }
+        EXPECT_EQ(describe(told[first]), "inl()@3 k01");
+    }
+}
+
 TEST(DefineReaderListeners, WithoutListenersEveryDefineIsDropped) {
     setSymbolTableContext(&SymbolTable::instance());
     P_registerSkippedDefineHook(skipped);

@@ -213,4 +213,39 @@ TEST(P_SymbolDeathTest, BrokenContractsEndTheProcessWithTheirReports) {
                  "We have no redeclarations for this symbol/define");
 }
 
+// A repeated declaration (the same header line read again) is equivalent to
+// the one the set holds, so the set never stores it; once a newer define
+// takes its place as last define, the symbol lets go of it. A define whose
+// handle the symbol gave out must survive that; one never shown to anybody
+// is released, so that repeated declarations do not pile up.
+TEST(P_SymbolTest, ARepeatedDeclarationWhoseHandleWasGivenOutOutlivesItsReplacement) {
+    U_RefPtr<P_Define> first = makeDefine({.line = 3});
+    U_RefPtr<P_Define> shown = makeDefine({.line = 3});
+    U_RefPtr<P_Define> unseen = makeDefine({.line = 3});
+    U_RefPtr<P_Symbol> symbol(new P_Symbol(first));
+
+    symbol->addDefine(shown);
+    ASSERT_EQ(P_getSymbolDefine(symbol.pointer()), shown.pointer());
+    symbol->addDefine(unseen);
+    // The test's own reference plus the one the symbol keeps for the handle.
+    EXPECT_EQ(shown->referenceCount(), 2u);
+
+    symbol->addDefine(makeDefine({.line = 4}));
+    EXPECT_EQ(unseen->referenceCount(), 1u);
+    EXPECT_EQ(membersOf(symbol->defines()).size(), 2u);
+}
+
+TEST(P_SymbolTest, ADefinitionWhoseHandleWasGivenOutOutlivesTheNextDefinition) {
+    U_RefPtr<P_Define> earlier = makeDefine({.line = 10, .kind = kDefinition});
+    U_RefPtr<P_Define> repeated = makeDefine({.line = 10, .kind = kDefinition});
+    U_RefPtr<P_Symbol> symbol(new P_Symbol(earlier));
+    symbol->addDefine(makeDefine({.line = 5}));
+    symbol->addDefine(repeated);
+    ASSERT_EQ(P_getSymbolDefine(symbol.pointer()), repeated.pointer());
+
+    symbol->addDefine(makeDefine({.line = 20, .kind = kDefinition}));
+    EXPECT_EQ(repeated->referenceCount(), 2u);
+    EXPECT_NE(P_getSymbolDefine(symbol.pointer()), repeated.pointer());
+}
+
 }  // namespace
