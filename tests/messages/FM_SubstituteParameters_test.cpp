@@ -13,7 +13,7 @@ TEST(FM_SubstituteParametersTest, PlacesAndEscapes) {
         diagnosticWith(1, U_Location(), {"x", "operator<<(A<B,C>&)"});
     struct Case {
         std::string text;
-        const U_RefPtr<M_Diagnostic>& diagnostic;
+        U_RefPtr<M_Diagnostic> diagnostic;
         std::string expected;
     };
     const std::vector<Case> cases = {
