@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEnvironment.h"
 #include "RatioReporter.h"
 #include "anlsrslt/DefineCallbacks.h"
 #include "anlsrslt/DefineRecordParser.h"
@@ -90,21 +91,6 @@ Files& files() {
     return instance;
 }
 
-// A small deterministic generator, so that every run reads the same files.
-class Random {
-public:
-    std::uint32_t next() {
-        m_state ^= m_state << 13;
-        m_state ^= m_state >> 7;
-        m_state ^= m_state << 17;
-        return static_cast<std::uint32_t>(m_state);
-    }
-    std::uint32_t below(std::uint32_t limit) { return next() % limit; }
-
-private:
-    std::uint64_t m_state = 0x9E3779B97F4A7C15ull;
-};
-
 struct Entity {
     std::string name;
     const char* space;
@@ -122,7 +108,7 @@ constexpr std::uint32_t kOwnEntitiesPerSource = 4000;
 
 // An entity declared in a header (external names, classes, enumerations,
 // macros, a few template instances) or in a source (internal names).
-Entity makeEntity(Random& random, std::uint64_t number, const std::string& file, bool header) {
+Entity makeEntity(BenchRandom& random, std::uint64_t number, const std::string& file, bool header) {
     const std::string scope =
         "ns" + std::to_string(number % 97) + "::Class" + std::to_string(number % 1013);
     const std::string id = std::to_string(number);
@@ -200,7 +186,7 @@ void writeFiles(std::uint64_t lineCount) {
                   ("trelimp_DefineReader_bench_" + std::to_string(platform::currentProcessId()));
     std::filesystem::create_directories(f.directory / "out");
     f.outputDirectory = (f.directory / "out").string();
-    Random random;
+    BenchRandom random;
     std::vector<std::vector<Entity>> headers(kHeaders);
     std::vector<std::string> headerText(kHeaders);
     std::uint64_t number = 0;
@@ -250,12 +236,7 @@ void writeFiles(std::uint64_t lineCount) {
 }
 
 void installArguments() {
-    const std::string directory = files().directory.string();
-    ::setenv("ZECBIN", directory.c_str(), 1);
-    ::setenv("ZECTEMPFILES", directory.c_str(), 1);
-    ::unsetenv("LANG");
-    ::unsetenv("NO_LANG_CACHE");
-    setCurrentArgs(C_CmdArgs("zec"));
+    enterBenchDirectory(files().directory.string());
 }
 
 std::uint64_t symbolCount = 0;

@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEnvironment.h"
 #include "RatioReporter.h"
 #include "anlsrslt/AllocRecord.h"
 #include "anlsrslt/ControlGraphRecord.h"
@@ -254,16 +255,7 @@ int main(int argc, char** argv) {
         functions = std::atoi(count) > 0 ? std::atoi(count) : 1;
     }
     writeCorpus(functions);
-    const std::string directory = corpus().directory.string();
-    ::setenv("ZECBIN", directory.c_str(), 1);
-    ::setenv("HOME", directory.c_str(), 1);
-    ::setenv("TMP", directory.c_str(), 1);
-    ::unsetenv("LANG");
-    ::unsetenv("NO_LANG_CACHE");
-    ::unsetenv("ZECOUTPATH");
-    ::unsetenv("ZECRCPATH");
-    // The tagged-line reader alone reads with the current encoding as well.
-    setCurrentArgs(C_CmdArgs("zec"));
+    enterBenchDirectory(corpus().directory.string());
     std::printf("record file: %d functions, %llu bytes, %llu lines\n", functions,
                 static_cast<unsigned long long>(corpus().bytes),
                 static_cast<unsigned long long>(corpus().lines));

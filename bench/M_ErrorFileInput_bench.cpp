@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEnvironment.h"
 #include "ErrorFileWriter.h"
 #include "RatioReporter.h"
 #include "messages/M_ErrorFileInput.h"
@@ -45,27 +46,13 @@ Files& files() {
     return instance;
 }
 
-// A small deterministic generator, so that every run reads the same files.
-class Random {
-public:
-    std::uint32_t below(std::uint32_t limit) {
-        m_state ^= m_state << 13;
-        m_state ^= m_state >> 7;
-        m_state ^= m_state << 17;
-        return static_cast<std::uint32_t>(m_state) % limit;
-    }
-
-private:
-    std::uint64_t m_state = 0x9E3779B97F4A7C15ull;
-};
-
 std::string headerPath(int index) {
     return "/bench/include/module_" + std::to_string(index % 17) + "/header_" +
            std::to_string(index) + ".h";
 }
 
 std::string makeLayout3(int count) {
-    Random random;
+    BenchRandom random;
     ErrorFileWriter writer;
     const ErrorFileName source{"/bench/src/main.cpp", "main.cpp"};
     std::vector<ErrorFileLocationPtr> includeSites;
@@ -126,7 +113,7 @@ std::string makeLayout3(int count) {
 }
 
 std::string makeLayout2(int count) {
-    Random random;
+    BenchRandom random;
     ErrorFileWriter writer(0x7900);
     for (int n = 0; n < count; ++n) {
         if (random.below(20) == 0) {

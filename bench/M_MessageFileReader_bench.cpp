@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEnvironment.h"
 #include "RatioReporter.h"
 #include "app/C_CmdArgs.h"
 #include "app/C_CurrentArgs.h"
@@ -43,8 +44,9 @@ File& file() {
 
 void writeFile(std::uint64_t megabytes) {
     File& f = file();
-    f.directory = std::filesystem::temp_directory_path() /
-                  ("trelimp_M_MessageFileReader_bench_" + std::to_string(platform::currentProcessId()));
+    f.directory =
+        std::filesystem::temp_directory_path() /
+        ("trelimp_M_MessageFileReader_bench_" + std::to_string(platform::currentProcessId()));
     std::filesystem::create_directories(f.directory);
     f.path = (f.directory / "zec.msg").string();
     std::FILE* out = std::fopen(f.path.c_str(), "wb");
@@ -82,13 +84,7 @@ void writeFile(std::uint64_t megabytes) {
 }
 
 void installArguments() {
-    const std::string directory = file().directory.string();
-    ::setenv("ZECBIN", directory.c_str(), 1);
-    ::setenv("ZECTEMPFILES", directory.c_str(), 1);
-    ::unsetenv("LANG");
-    ::unsetenv("NO_LANG_CACHE");
-    C_CmdArgs args("zec");
-    setCurrentArgs(args);
+    enterBenchDirectory(file().directory.string());
 }
 
 std::uint64_t splitWithMemchr(const std::string& path) {

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEnvironment.h"
 #include "RatioReporter.h"
 #include "app/C_CmdArgs.h"
 #include "app/C_CurrentArgs.h"
@@ -48,24 +49,9 @@ Files& files() {
     return instance;
 }
 
-// A small deterministic generator, so that every run reads the same file.
-class Random {
-public:
-    std::uint32_t next() {
-        m_state ^= m_state << 13;
-        m_state ^= m_state >> 7;
-        m_state ^= m_state << 17;
-        return static_cast<std::uint32_t>(m_state);
-    }
-    std::uint32_t below(std::uint32_t limit) { return next() % limit; }
-
-private:
-    std::uint64_t m_state = 0x9E3779B97F4A7C15ull;
-};
-
 // One record line of 60 to 200 bytes with its line feed. Every eighth line
 // names something in Japanese (two hiragana, EUC-JP).
-std::string recordLine(Random& random, std::uint64_t number) {
+std::string recordLine(BenchRandom& random, std::uint64_t number) {
     static const char* const kinds[] = {"F", "V", "C", "T", "M"};
     std::string line;
     std::uint32_t pick = random.below(10);
@@ -129,7 +115,7 @@ void writeFiles(std::uint64_t megabytes) {
     f.shiftJis = (f.directory / "records_sj.met").string();
     std::FILE* records = std::fopen(f.records.c_str(), "wb");
     std::FILE* shiftJis = std::fopen(f.shiftJis.c_str(), "wb");
-    Random random;
+    BenchRandom random;
     std::string chunk;
     std::string chunkShiftJis;
     const std::uint64_t target = megabytes * 1024 * 1024;
@@ -154,13 +140,7 @@ void writeFiles(std::uint64_t megabytes) {
 // The command-line state the reader needs: ZEC with its BIN and temporary
 // directories in the work directory, the default language.
 void installArguments() {
-    const std::string directory = files().directory.string();
-    ::setenv("ZECBIN", directory.c_str(), 1);
-    ::setenv("ZECTEMPFILES", directory.c_str(), 1);
-    ::unsetenv("LANG");
-    ::unsetenv("NO_LANG_CACHE");
-    C_CmdArgs args("zec");
-    setCurrentArgs(args);
+    enterBenchDirectory(files().directory.string());
 }
 
 // Lines of the file at path, split with memchr after fread in 64 KiB blocks;
