@@ -1,5 +1,6 @@
 #include "anlsrslt/DiagnosticText.h"
 
+#include <algorithm>
 #include <iostream>
 #include <utility>
 
@@ -34,10 +35,14 @@ void wrap(std::string& text, const FM_Context& context) {
     // The index of the character that a break has just moved to its new
     // line: it is placed without a second break.
     std::size_t placedAfterBreak = std::string::npos;
+    // Where the text of the current line starts: after the text's own line
+    // end, or after the indent of an inserted break.
+    std::size_t bodyStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\n') {
             col = 0;
+            bodyStart = i + 1;
             continue;
         }
         if (c == '\t') {
@@ -49,7 +54,12 @@ void wrap(std::string& text, const FM_Context& context) {
             continue;
         }
         std::size_t breakAt = i;
-        const long long low = static_cast<long long>(i) - (col - indentLength);
+        // The blank is looked for in the current line's text only. Tabs count
+        // more columns than characters, so the count alone could reach back
+        // into the indent or the line before: a blank found there would be
+        // broken at again and again, each time inserting another indent.
+        const long long low = std::max(static_cast<long long>(i) - (col - indentLength),
+                                       static_cast<long long>(bodyStart));
         bool atBlank = false;
         if (atBlanks && col > indentLength && low >= 0) {
             for (std::size_t j = i; j > static_cast<std::size_t>(low); --j) {
@@ -71,6 +81,7 @@ void wrap(std::string& text, const FM_Context& context) {
         // Step back so that the next round counts the first character of the
         // new line, which follows the indent.
         placedAfterBreak = breakAt + 1 + indent.size();
+        bodyStart = placedAfterBreak;
         i = placedAfterBreak - 1;
     }
 }

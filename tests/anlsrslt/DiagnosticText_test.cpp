@@ -39,6 +39,11 @@ TEST_F(DiagnosticTextTest, LaysOutByMode) {
         // placed, so the walk ends.
         {1, 2, "  ", "abcdef", "ab\n  c\n  d\n  e\n  f"},
         {2, 2, "  ", "ab cd", "ab\n   \n  c\n  d"},
+        // Tabs count more columns than characters: the blank is still looked
+        // for only in the current line's text, not in its indent (which would
+        // be broken at without end) nor in the line before.
+        {2, 10, " ", "aaaaaaaaaab\tccc", "aaaaaaaaaa\n b\tcc\n c"},
+        {2, 10, "", "abcdefg h\nabcdefgh\n\t\tx", "abcdefg h\nabcdefgh\n\t\t\nx"},
     };
     for (const LayoutCase& c : cases) {
         FM_Context context(0, U_RefPtr<M_Diagnostic>(new M_Diagnostic(1)), U_Location());
