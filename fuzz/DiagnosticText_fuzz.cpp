@@ -6,7 +6,8 @@
 // 4 (option tabstop).
 //
 // Checked for every input: the layout ends (the fuzzer's timeout), and
-// - modes 1 and 2 with a width of at least 1 and an indent shorter than it:
+// - modes 1 and 2 with a width of at least 1: the text is the one that the
+//   plain walk in place gives (plainWrap); with an indent shorter than the width
 //   no line without a tab is longer than the width; with an empty indent the
 //   text keeps its other characters in order (only line ends are inserted and
 //   blanks turned into line ends);
@@ -15,6 +16,7 @@
 //   unchanged.
 // Nothing here is process-wide except the tab width, read once.
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +36,8 @@
 
 namespace {
 
+constexpr int kTabWidth = 4;
+
 std::uint32_t modeOf(std::uint8_t byte) {
     return byte < 250 ? byte % 5 : 0x80000000u + byte;
 }
@@ -49,6 +53,52 @@ std::int32_t widthOf(std::uint8_t byte) {
         default:
             return static_cast<std::int32_t>(byte % 48) - 8;
     }
+}
+
+// The layout of modes 1 and 2 walked as plainly as it can be said, in place:
+// a break inserts a line end and the indent into the text, and the walk goes
+// on at the character after them. Quadratic in the worst case; the layout
+// under test must give the same text.
+std::string plainWrap(std::string text, bool atBlanks, int width, const std::string& indent,
+                      int tabWidth) {
+    const int length = static_cast<int>(indent.size());
+    int col = 0;
+    std::size_t lineText = 0;
+    std::size_t placed = std::string::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            col = 0;
+            lineText = i + 1;
+        } else if (text[i] == '\t') {
+            col += tabWidth - col % tabWidth;
+        } else if (col < 1 || width < 1 || col < width || i == placed) {
+            ++col;
+        } else {
+            const long long low =
+                std::max<long long>(static_cast<long long>(i) - (col - length),
+                                    static_cast<long long>(lineText));
+            std::size_t cut = i;
+            bool blank = false;
+            for (long long j = static_cast<long long>(i); atBlanks && col > length && j > low;
+                 --j) {
+                if (text[static_cast<std::size_t>(j)] == ' ') {
+                    cut = static_cast<std::size_t>(j);
+                    blank = true;
+                    break;
+                }
+            }
+            if (blank) {
+                text.replace(cut, 1, "\n" + indent);
+            } else {
+                text.insert(cut, "\n" + indent);
+            }
+            col = length;
+            placed = cut + 1 + indent.size();
+            lineText = placed;
+            i = placed - 1;
+        }
+    }
+    return text;
 }
 
 // text without its blanks and line ends.
@@ -79,7 +129,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         enterFuzzWorkDirectory(argc, argv, "trelimp_DiagnosticText_fuzz");
     ::setenv("ZECBIN", directory.c_str(), 1);
     C_OrphanFileHandler files;
-    std::istringstream options("-tabstop\n4\n");
+    std::istringstream options("-tabstop\n" + std::to_string(kTabWidth) + "\n");
     U_RefPtr<C_CmdArgs> args(new C_CmdArgs("ZEC"));
     args->parse(options, &files);
     setCurrentArgs(*args);
@@ -115,7 +165,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (result != text) {
             fail("changed", mode, width, indent, text, result);
         }
-    } else if (indent.size() < static_cast<std::size_t>(width)) {
+    } else {
+        if (result != plainWrap(text, mode == 2, width, indent, kTabWidth)) {
+            fail("differs from the plain walk", mode, width, indent, text, result);
+        }
+        if (indent.size() >= static_cast<std::size_t>(width)) {
+            return 0;
+        }
         std::size_t begin = 0;
         while (begin <= result.size()) {
             std::size_t end = result.find('\n', begin);

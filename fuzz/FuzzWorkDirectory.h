@@ -164,3 +164,36 @@ inline DiscardingBuffer& discardingBuffer() {
     static DiscardingBuffer buffer;
     return buffer;
 }
+
+// Adds -runs=limit to a fuzzing run unless a run count no larger is given:
+// for a target whose process-wide state grows with every input, so that one
+// process reads at most limit inputs (the replay of the corpus counts) and a
+// longer campaign starts the target again on the same corpus (.ci/run does).
+// A run over input files alone (reproducing a crash) reads each file -runs
+// times and is left as it is. Call from LLVMFuzzerInitialize; the new
+// arguments live until exit.
+inline void capFuzzerRuns(int* argc, char*** argv, long limit) {
+    static std::vector<std::string> words;
+    static std::vector<char*> pointers;
+    for (int i = 1; i < *argc; ++i) {
+        const std::string_view word = (*argv)[i];
+        if (word.substr(0, 6) == "-runs=") {
+            const long runs = std::strtol(word.data() + 6, nullptr, 10);
+            if (runs >= 0 && runs <= limit) {
+                return;
+            }
+        } else if (!word.empty() && word[0] != '-' &&
+                   std::filesystem::is_regular_file(std::string(word))) {
+            return;
+        }
+    }
+    words.assign(*argv, *argv + *argc);
+    words.push_back("-runs=" + std::to_string(limit));
+    pointers.clear();
+    for (std::string& word : words) {
+        pointers.push_back(word.data());
+    }
+    pointers.push_back(nullptr);
+    *argc = static_cast<int>(words.size());
+    *argv = pointers.data();
+}

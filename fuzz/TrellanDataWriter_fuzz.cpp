@@ -248,35 +248,6 @@ private:
     std::set<long> m_entityIds;
 };
 
-// Adds -runs=kInputsPerProcess to a fuzzing run unless a run count no
-// larger is given. A run over input files alone (reproducing a crash) reads
-// each file -runs times and is left as it is.
-void capRuns(int* argc, char*** argv) {
-    static std::vector<std::string> words;
-    static std::vector<char*> pointers;
-    for (int i = 1; i < *argc; ++i) {
-        const std::string_view word = (*argv)[i];
-        if (word.substr(0, 6) == "-runs=") {
-            const long runs = std::strtol(word.data() + 6, nullptr, 10);
-            if (runs >= 0 && runs <= kInputsPerProcess) {
-                return;
-            }
-        } else if (!word.empty() && word[0] != '-' &&
-                   std::filesystem::is_regular_file(std::string(word))) {
-            return;
-        }
-    }
-    words.assign(*argv, *argv + *argc);
-    words.push_back("-runs=" + std::to_string(kInputsPerProcess));
-    pointers.clear();
-    for (std::string& word : words) {
-        pointers.push_back(word.data());
-    }
-    pointers.push_back(nullptr);
-    *argc = static_cast<int>(words.size());
-    *argv = pointers.data();
-}
-
 void writeFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
@@ -286,7 +257,7 @@ void writeFile(const std::string& path, const std::string& text) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const std::filesystem::path directory = enterFuzzWorkDirectory(
         argc, argv, "trelimp_TrellanDataWriter_fuzz", {"bin", "src", "out", "temporary"});
-    capRuns(argc, argv);
+    capFuzzerRuns(argc, argv, kInputsPerProcess);
     for (const char* product : {"ZEC", "ZECPP"}) {
         const std::string name = product;
         ::setenv((name + "BIN").c_str(), (directory / "bin").c_str(), 1);

@@ -26,64 +26,90 @@ int tabWidth() {
     return width;
 }
 
-void wrap(std::string& text, const FM_Context& context) {
+// The wrapped text. The result is built as the walk goes, so a long text
+// costs time in proportion to its length: a break at a blank takes the
+// characters after the blank back from the result and walks them again on
+// the new line.
+std::string wrap(const std::string& text, const FM_Context& context) {
     const bool atBlanks = context.wrapMode() == 2;
     const int width = context.wrapWidth();
     const std::string& indent = context.indent();
     const int indentLength = static_cast<int>(indent.size());
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    // Characters taken back after a break at a blank, walked before the rest
+    // of text.
+    std::string again;
+    std::size_t againAt = 0;
+    std::size_t next = 0;
     int col = 0;
-    // The index of the character that a break has just moved to its new
-    // line: it is placed without a second break.
-    std::size_t placedAfterBreak = std::string::npos;
-    // Where the text of the current line starts: after the text's own line
-    // end, or after the indent of an inserted break.
+    // Where the text of the current line starts in out: after the text's
+    // own line end, or after the indent of an inserted break.
     std::size_t bodyStart = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    // The next character starts its line right after a break: it is placed
+    // without a second break.
+    bool placeNext = false;
+    const auto breakLine = [&] {
+        out += '\n';
+        out += indent;
+        col = indentLength;
+        bodyStart = out.size();
+        placeNext = true;
+    };
+    while (againAt < again.size() || next < text.size()) {
+        const char c = againAt < again.size() ? again[againAt++] : text[next++];
+        const bool placed = placeNext;
+        placeNext = false;
         if (c == '\n') {
+            out += c;
             col = 0;
-            bodyStart = i + 1;
+            bodyStart = out.size();
             continue;
         }
         if (c == '\t') {
+            out += c;
             col += tabWidth() - col % tabWidth();
             continue;
         }
-        if (col < 1 || width < 1 || col < width || i == placedAfterBreak) {
+        if (col < 1 || width < 1 || col < width || placed) {
+            out += c;
             ++col;
             continue;
         }
-        std::size_t breakAt = i;
-        // The blank is looked for in the current line's text only. Tabs count
-        // more columns than characters, so the count alone could reach back
-        // into the indent or the line before: a blank found there would be
-        // broken at again and again, each time inserting another indent.
-        const long long low = std::max(static_cast<long long>(i) - (col - indentLength),
-                                       static_cast<long long>(bodyStart));
-        bool atBlank = false;
-        if (atBlanks && col > indentLength && low >= 0) {
-            for (std::size_t j = i; j > static_cast<std::size_t>(low); --j) {
-                if (text[j] == ' ') {
-                    breakAt = j;
-                    atBlank = true;
-                    break;
-                }
+        // The line is full. Mode 2 breaks at the last blank of the line's
+        // own text (c itself included). Tabs count more columns than
+        // characters, so the count alone could reach back into the indent
+        // or the line before: a blank found there would be broken at again
+        // and again, each time inserting another indent.
+        const long long at = static_cast<long long>(out.size());
+        const long long low =
+            std::max(at - (col - indentLength), static_cast<long long>(bodyStart));
+        if (atBlanks && col > indentLength) {
+            if (c == ' ' && at > low) {
+                breakLine();
+                continue;
+            }
+            long long blank = at - 1;
+            while (blank > low && out[static_cast<std::size_t>(blank)] != ' ') {
+                --blank;
+            }
+            if (blank > low) {
+                std::string taken = out.substr(static_cast<std::size_t>(blank) + 1);
+                taken += c;
+                taken.append(again, againAt);
+                again.swap(taken);
+                againAt = 0;
+                out.resize(static_cast<std::size_t>(blank));
+                breakLine();
+                continue;
             }
         }
-        if (atBlank) {
-            text[breakAt] = '\n';
-            text.insert(breakAt + 1, indent);
-        } else {
-            text.insert(breakAt, 1, '\n');
-            text.insert(breakAt + 1, indent);
-        }
-        col = indentLength;
-        // Step back so that the next round counts the first character of the
-        // new line, which follows the indent.
-        placedAfterBreak = breakAt + 1 + indent.size();
-        bodyStart = placedAfterBreak;
-        i = placedAfterBreak - 1;
+        breakLine();
+        out += c;
+        ++col;
+        placeNext = false;
     }
+    return out;
 }
 
 }  // namespace
@@ -97,8 +123,8 @@ std::string layoutMessageText(std::string text, const FM_Context& context) {
     switch (context.wrapMode()) {
         case 1:
         case 2:
-            wrap(text, context);
-            result.swap(text);
+            result = wrap(text, context);
+            text.clear();
             break;
         case 3: {
             const int width = context.wrapWidth();
