@@ -25,15 +25,13 @@
 #include <vector>
 
 #include "BenchEnvironment.h"
+#include "ErrorFileCorpus.h"
 #include "ErrorFileWriter.h"
 #include "RatioReporter.h"
 #include "messages/M_ErrorFileInput.h"
 #include "platform/Process.h"
 
 namespace {
-
-constexpr int kFiles = 200;
-constexpr int kResetInterval = 100000;
 
 struct Files {
     std::filesystem::path directory;
@@ -46,78 +44,12 @@ Files& files() {
     return instance;
 }
 
-std::string headerPath(int index) {
-    return "/bench/include/module_" + std::to_string(index % 17) + "/header_" +
-           std::to_string(index) + ".h";
-}
-
-std::string makeLayout3(int count) {
-    BenchRandom random;
-    ErrorFileWriter writer;
-    const ErrorFileName source{"/bench/src/main.cpp", "main.cpp"};
-    std::vector<ErrorFileLocationPtr> includeSites;
-    std::vector<ErrorFileName> headers;
-    for (int i = 0; i < kFiles; ++i) {
-        headers.push_back({headerPath(i), "header_" + std::to_string(i) + ".h"});
-        auto site = std::make_shared<ErrorFileLocation>(
-            *errorFileLocation(source, 10 + static_cast<int>(random.below(200)), 1));
-        // Every fourth header is reached through another one.
-        if (i % 4 == 3) {
-            site->file = headers[i - 1];
-            site->include = includeSites[i - 1];
-        }
-        includeSites.push_back(site);
-    }
-    ErrorFileLocationPtr previous;
-    for (int n = 0; n < count; ++n) {
-        if (n > 0 && n % kResetInterval == 0) {
-            writer.reset(16);
-            previous.reset();
-        }
-        ErrorFileLocationPtr location = previous;
-        if (!location || random.below(4) != 0) {
-            const int file = static_cast<int>(random.below(kFiles + 20));
-            auto made = std::make_shared<ErrorFileLocation>();
-            made->file = file < kFiles ? headers[file] : source;
-            made->include = file < kFiles ? includeSites[file] : nullptr;
-            made->line = 1 + static_cast<int>(random.below(5000));
-            made->column = 1 + static_cast<int>(random.below(80));
-            location = made;
-        }
-        previous = location;
-        ErrorFileDiagnostic diagnostic{.location = location,
-                                       .message = 100 + static_cast<int>(random.below(900))};
-        diagnostic.flags = random.below(10) == 0 ? 1 : 0;
-        diagnostic.parameters.push_back(
-            {.kind = 1, .text = "name_" + std::to_string(random.below(10000))});
-        if (random.below(3) == 0) {
-            diagnostic.parameters.push_back(
-                {.kind = 2, .texts = {"int", "std::vector<int>", "operator()"}});
-        }
-        if (random.below(50) == 0) {
-            ErrorFileDiagnostic sub{.location = location, .message = 1597};
-            sub.parameters.push_back({.kind = 1, .text = "std::map<K, V>::insert"});
-            diagnostic.parameters.push_back({.kind = 4, .diagnostics = {sub}});
-        }
-        writer.diagnostic(diagnostic);
-        if (random.below(1000) == 0) {
-            writer.suppression({.kind = 1,
-                                .location = location,
-                                .text = "suppress",
-                                .ranges = {{"100", "200"}},
-                                .rangeBegin = location,
-                                .rangeEnd = location});
-        }
-    }
-    return writer.bytes();
-}
-
 std::string makeLayout2(int count) {
     BenchRandom random;
     ErrorFileWriter writer(0x7900);
     for (int n = 0; n < count; ++n) {
         if (random.below(20) == 0) {
-            writer.layout2FileName(headerPath(static_cast<int>(random.below(kFiles))));
+            writer.layout2FileName(errorFileCorpusHeader(static_cast<int>(random.below(kErrorFileCorpusFiles))));
         }
         const std::int32_t type = static_cast<std::int32_t>(random.below(3));
         ErrorFileLayout2Diagnostic diagnostic{
@@ -156,7 +88,7 @@ void readInput(benchmark::State& state, const std::string& path) {
     std::size_t diagnostics = 0;
     for (auto _ : state) {
         const U_RefPtr<M_ErrorFileInput> input =
-            M_ErrorFileInput::create("/bench/src/main.cpp", path);
+            M_ErrorFileInput::create(errorFileCorpusSource(), path);
         if (!input.isSet()) {
             state.SkipWithError("error file not read");
             return;
@@ -207,7 +139,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(files().directory);
     files().layout3 = (files().directory / "layout3.err").string();
     files().layout2 = (files().directory / "layout2.err").string();
-    const std::string layout3 = makeLayout3(count);
+    const std::string layout3 = makeErrorFileCorpus({.diagnostics = count});
     const std::string layout2 = makeLayout2(count);
     if (!save(files().layout3, layout3) || !save(files().layout2, layout2)) {
         std::fprintf(stderr, "cannot write the error files\n");

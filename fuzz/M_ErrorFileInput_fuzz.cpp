@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to M_ErrorFileInput::create as an error file. When a
-// file is read, its diagnostics are sorted and made unique in source order,
-// as the error-file step does, every debug text is rendered and the quiet
-// test is asked for every location. Nothing may crash, trip a sanitizer or
+// file is read, its diagnostics are sorted and made unique in source order
+// (std::stable_sort and std::unique, and the step's own sort, which must
+// agree), every debug text is rendered and the quiet test is asked for every
+// location. Nothing may crash, trip a sanitizer or
 // allocate without bound.
 
 #include <stdlib.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -66,10 +68,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::vector<U_RefPtr<M_Diagnostic>> diagnostics(input->diagnosticsBegin(),
                                                     input->diagnosticsEnd());
-    std::sort(diagnostics.begin(), diagnostics.end(), diagnosticBeforeInSourceOrder);
+    std::stable_sort(diagnostics.begin(), diagnostics.end(), diagnosticBeforeInSourceOrder);
     diagnostics.erase(
         std::unique(diagnostics.begin(), diagnostics.end(), diagnosticsSameInSourceOrder),
         diagnostics.end());
+    // The step's sort, which takes the order's parts once per diagnostic,
+    // must keep the same diagnostics in the same order.
+    std::vector<const U_RefPtr<M_Diagnostic>*> sorted;
+    for (auto diagnostic = input->diagnosticsBegin(); diagnostic != input->diagnosticsEnd();
+         ++diagnostic) {
+        sorted.push_back(diagnostic);
+    }
+    sortInSourceOrderWithoutDuplicates(sorted);
+    if (sorted.size() != diagnostics.size()) {
+        std::abort();
+    }
+    for (std::size_t index = 0; index < sorted.size(); ++index) {
+        if (sorted[index]->pointer() != diagnostics[index].pointer()) {
+            std::abort();
+        }
+    }
     volatile std::size_t sink = 0;
     for (const U_RefPtr<M_Diagnostic>& diagnostic : diagnostics) {
         sink = sink + diagnostic->toString().size() + isQuietLocation(diagnostic->location());

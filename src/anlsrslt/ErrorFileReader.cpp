@@ -1,6 +1,5 @@
 #include "anlsrslt/ErrorFileReader.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,13 +45,17 @@ int readErrorFile(const U_Filename& directory, const U_Filename& source) {
         throw P_FileOpenException(fromInternalPath(errorFileName(directoryText, sourceText)));
     }
     M_TagStore store;
-    std::vector<U_RefPtr<M_Diagnostic>> diagnostics;
+    // The input's diagnostics, as long as it lives. A diagnostic without
+    // location cannot name a file for its handle.
+    std::vector<const U_RefPtr<M_Diagnostic>*> diagnostics;
     diagnostics.reserve(
         static_cast<std::size_t>(input->diagnosticsEnd() - input->diagnosticsBegin()));
-    // A diagnostic without location cannot name a file for its handle.
-    std::copy_if(
-        input->diagnosticsBegin(), input->diagnosticsEnd(), std::back_inserter(diagnostics),
-        [](const U_RefPtr<M_Diagnostic>& diagnostic) { return diagnostic->location().isSet(); });
+    for (auto diagnostic = input->diagnosticsBegin(); diagnostic != input->diagnosticsEnd();
+         ++diagnostic) {
+        if ((*diagnostic)->location().isSet()) {
+            diagnostics.push_back(diagnostic);
+        }
+    }
     if (!hidesWarnings()) {
         store.addSuppressionRecords(input->suppressionRecordsBegin(),
                                     input->suppressionRecordsEnd(), true);
@@ -62,12 +65,9 @@ int readErrorFile(const U_Filename& directory, const U_Filename& source) {
         }
     }
     // Stable, so that of equal diagnostics the file's first survives.
-    std::stable_sort(diagnostics.begin(), diagnostics.end(), diagnosticBeforeInSourceOrder);
-    diagnostics.erase(
-        std::unique(diagnostics.begin(), diagnostics.end(), diagnosticsSameInSourceOrder),
-        diagnostics.end());
-    for (const U_RefPtr<M_Diagnostic>& diagnostic : diagnostics) {
-        postErrorFileDiagnostic(store, diagnostic);
+    sortInSourceOrderWithoutDuplicates(diagnostics);
+    for (const U_RefPtr<M_Diagnostic>* diagnostic : diagnostics) {
+        postErrorFileDiagnostic(store, *diagnostic);
     }
     return 0;
 }
@@ -90,7 +90,7 @@ void postErrorFileDiagnostic(const M_TagStore& store, const U_RefPtr<M_Diagnosti
         suppressionHitCallbacks().empty() && !hasEntry) {
         return;
     }
-    const auto [handle, inserted] = postDiagnosticHandle(new P_Diagnostic(diagnostic));
+    const auto [handle, inserted] = postDiagnostic(diagnostic);
     const bool duplicate = !inserted;
     M_SuppressionRecordSet records;
     bool suppressed = false;

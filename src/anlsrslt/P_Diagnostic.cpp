@@ -1,6 +1,6 @@
 #include "anlsrslt/P_Diagnostic.h"
 
-#include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -14,14 +14,25 @@ namespace {
 
 const char* const kUnit = "Diagnostic";
 
-struct PostedDiagnosticLess {
-    bool operator()(const U_RefPtr<P_Diagnostic>& a, const U_RefPtr<P_Diagnostic>& b) const {
-        return compareDiagnostics(a->diagnostic, b->diagnostic) < 0;
+struct PostedDiagnosticHash {
+    std::size_t operator()(const U_RefPtr<M_Diagnostic>& diagnostic) const {
+        return hashDiagnostic(*diagnostic);
     }
 };
 
-std::set<U_RefPtr<P_Diagnostic>, PostedDiagnosticLess>& postedDiagnostics() {
-    static std::set<U_RefPtr<P_Diagnostic>, PostedDiagnosticLess> diagnostics;
+struct PostedDiagnosticEqual {
+    bool operator()(const U_RefPtr<M_Diagnostic>& a, const U_RefPtr<M_Diagnostic>& b) const {
+        return compareDiagnostics(a, b) == 0;
+    }
+};
+
+// Each posted handle under its diagnostic. Only looked up, never walked, so
+// its order does not matter.
+using PostedDiagnostics = std::unordered_map<U_RefPtr<M_Diagnostic>, U_RefPtr<P_Diagnostic>,
+                                             PostedDiagnosticHash, PostedDiagnosticEqual>;
+
+PostedDiagnostics& postedDiagnostics() {
+    static PostedDiagnostics diagnostics;
     return diagnostics;
 }
 
@@ -41,10 +52,15 @@ P_Diagnostic::P_Diagnostic(U_RefPtr<M_Diagnostic> from) : diagnostic(std::move(f
 
 P_Diagnostic::~P_Diagnostic() = default;
 
-std::pair<P_Diagnostic*, bool> postDiagnosticHandle(P_Diagnostic* handle) {
-    const U_RefPtr<P_Diagnostic> held(handle);
-    const auto [position, inserted] = postedDiagnostics().insert(held);
-    return {position->pointer(), inserted};
+std::pair<P_Diagnostic*, bool> postDiagnostic(const U_RefPtr<M_Diagnostic>& diagnostic) {
+    PostedDiagnostics& posted = postedDiagnostics();
+    const auto found = posted.find(diagnostic);
+    if (found != posted.end()) {
+        return {found->second.pointer(), false};
+    }
+    const U_RefPtr<P_Diagnostic> handle(new P_Diagnostic(diagnostic));
+    posted.emplace(diagnostic, handle);
+    return {handle.pointer(), true};
 }
 
 P_Diagnostic* P_createDiagnostic(std::uint32_t message, const char* file, std::uint32_t line) {

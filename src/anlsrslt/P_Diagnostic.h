@@ -27,13 +27,12 @@ struct P_Diagnostic : public U_Ref {
     U_RefPtr<M_Diagnostic> diagnostic;
 };
 
-// Inserts handle into the run's set of posted diagnostics, ordered by
-// compareDiagnostics of their diagnostics. Returns the set's handle for that
-// diagnostic (handle itself, or the first one posted with an equal
-// diagnostic) and whether handle was inserted. A handle that was not
-// inserted and that nothing else holds is deleted. Posted handles live until
-// process exit.
-std::pair<P_Diagnostic*, bool> postDiagnosticHandle(P_Diagnostic* handle);
+// Posts diagnostic (whose location must be set) to the run's set of posted
+// diagnostics, where diagnostics that compareDiagnostics finds equal are one.
+// Returns the handle of the first diagnostic posted that is equal to it and
+// false when there is one; otherwise a new handle made from it, now in the
+// set, and true. Posted handles live until process exit.
+std::pair<P_Diagnostic*, bool> postDiagnostic(const U_RefPtr<M_Diagnostic>& diagnostic);
 
 // A new diagnostic handle owned by the caller (column 0, respectively
 // column), with reference count 0.

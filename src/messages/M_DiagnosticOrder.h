@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "messages/M_Diagnostic.h"
 #include "util/U_Ref.h"
@@ -41,3 +43,15 @@ bool diagnosticBeforeInSourceOrder(const U_RefPtr<M_Diagnostic>& a,
 // compareDiagnosticsInSourceOrder(a, b) is 0: the equality of the removal of
 // adjacent duplicates.
 bool diagnosticsSameInSourceOrder(const U_RefPtr<M_Diagnostic>& a, const U_RefPtr<M_Diagnostic>& b);
+
+// Sorts the diagnostics pointed to stably by diagnosticBeforeInSourceOrder
+// and drops every one that diagnosticsSameInSourceOrder finds equal to the
+// one before it, so that the first of each run of equal ones stays: what
+// std::stable_sort and std::unique give with those two, with the parts of
+// the order taken once per diagnostic rather than at every comparison.
+void sortInSourceOrderWithoutDuplicates(std::vector<const U_RefPtr<M_Diagnostic>*>& diagnostics);
+
+// A hash of the diagnostic that agrees with compareDiagnostics: diagnostics
+// it finds equal have equal hashes. Made of the location, the message number
+// and the parameter count.
+std::size_t hashDiagnostic(const M_Diagnostic& diagnostic);

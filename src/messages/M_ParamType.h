@@ -39,6 +39,13 @@ public:
     // The parameter as one text, inserted into message texts and compared by
     // the equality and the orders of diagnostics. The base gives "".
     virtual std::string toString() const;
+    // The text that toString gives, when the parameter holds it as it is
+    // (a plain text); null otherwise. Lets the orders compare without
+    // building texts.
+    virtual const std::string* plainText() const { return nullptr; }
+    // The texts of a list of texts; null for the other kinds. Two lists with
+    // equal texts give equal toString texts.
+    virtual const std::vector<std::string>* listTexts() const { return nullptr; }
 
     // Calls the visitor's operation for this parameter's kind with itself.
     virtual void accept(M_ParamVisitor& visitor) const = 0;
@@ -60,6 +67,7 @@ public:
 
     // The text itself.
     std::string toString() const override;
+    const std::string* plainText() const override { return &m_value; }
     void accept(M_ParamVisitor& visitor) const override;
 
 private:
@@ -102,6 +110,7 @@ public:
 
     // "List={", the values joined by "," (no blank), "}".
     std::string toString() const override;
+    const std::vector<std::string>* listTexts() const override { return &m_values; }
     void accept(M_ParamVisitor& visitor) const override;
 
 private:

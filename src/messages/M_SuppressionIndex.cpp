@@ -123,17 +123,28 @@ bool coversPosition(std::uint32_t kind, std::int32_t line, std::int32_t column,
 
 bool M_SuppressionIndex::searchKindEntries(int kind, std::int32_t number,
                                            const U_Location& location) const {
-    const std::size_t slot = kindSlot(static_cast<std::uint32_t>(kind));
+    return searchEntries(kind == kWholeRange, kind == kRangeBegin, number, location);
+}
+
+bool M_SuppressionIndex::searchEntries(bool withKind1, bool withKind2, std::int32_t number,
+                                       const U_Location& location) const {
+    if (m_files.empty() || !location.isSet()) {
+        return false;
+    }
+    const auto covers = [](std::uint32_t kind, const EntryRecords& records, std::int32_t line,
+                           std::int32_t column, const FileRange& range) {
+        return !records.byKind[kindSlot(kind)].empty() &&
+               coversPosition(kind, line, column, range.startLine, range.startColumn,
+                              range.endLine, range.endColumn);
+    };
     bool found = false;
-    for (U_Location current = location; current.isSet() && !found; current = current.inclLoc()) {
-        const std::int32_t line = current.line();
-        const std::int32_t column = current.column();
-        forEachEntry(number, current.file(), [&](const Entry& entry, const EntryRecords& records) {
-            const FileRange& range = entry.range;
-            found = found ||
-                    (!records.byKind[slot].empty() &&
-                     coversPosition(static_cast<std::uint32_t>(kind), line, column, range.startLine,
-                                    range.startColumn, range.endLine, range.endColumn));
+    for (const U_Location* current = &location; current != nullptr && !found;
+         current = current->inclLocIfAny()) {
+        const std::int32_t line = current->line();
+        const std::int32_t column = current->column();
+        forEachEntry(number, current->file(), [&](const Entry& entry, const EntryRecords& records) {
+            found = found || (withKind1 && covers(kWholeRange, records, line, column, entry.range)) ||
+                    (withKind2 && covers(kRangeBegin, records, line, column, entry.range));
         });
     }
     return found;
@@ -179,7 +190,8 @@ bool isSuppressedByKind2(const M_SuppressionIndex& index,
 
 bool isSuppressedByAnyKind(const M_SuppressionIndex& index,
                            const U_RefPtr<M_Diagnostic>& diagnostic) {
-    return isSuppressedByKind1(index, diagnostic) || isSuppressedByKind2(index, diagnostic);
+    return index.searchEntries(true, true, static_cast<std::int32_t>(diagnostic->messageNumber()),
+                               diagnostic->location());
 }
 
 M_SuppressionRecordSet isSuppressedByIndex(const M_SuppressionIndex& index,
@@ -187,12 +199,13 @@ M_SuppressionRecordSet isSuppressedByIndex(const M_SuppressionIndex& index,
                                            bool withKind2) {
     M_SuppressionRecordSet result;
     const std::int32_t number = static_cast<std::int32_t>(diagnostic->messageNumber());
-    for (U_Location current = diagnostic->location(); current.isSet();
-         current = current.inclLoc()) {
-        const std::int32_t line = current.line();
-        const std::int32_t column = current.column();
+    const U_Location& location = diagnostic->location();
+    for (const U_Location* current = location.isSet() ? &location : nullptr; current != nullptr;
+         current = current->inclLocIfAny()) {
+        const std::int32_t line = current->line();
+        const std::int32_t column = current->column();
         index.forEachEntry(
-            number, current.file(),
+            number, current->file(),
             [&](const M_SuppressionIndex::Entry& entry,
                 const M_SuppressionIndex::EntryRecords& records) {
                 const M_SuppressionIndex::FileRange& range = entry.range;

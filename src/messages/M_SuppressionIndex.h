@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "messages/M_Diagnostic.h"
@@ -73,6 +74,10 @@ private:
     // Whether an entry of kind (1 or 2) covers number at location or one of
     // the locations that include it.
     bool searchKindEntries(int kind, std::int32_t number, const U_Location& location) const;
+    // The same for either kind (withKind1, withKind2) in one walk of the
+    // include chain.
+    bool searchEntries(bool withKind1, bool withKind2, std::int32_t number,
+                       const U_Location& location) const;
 
     friend void addSuppressionRecordToIndex(M_SuppressionIndex& index,
                                             const U_RefPtr<M_SuppressionRecord>& record);
@@ -80,16 +85,23 @@ private:
                                     const U_RefPtr<M_Diagnostic>& diagnostic);
     friend bool isSuppressedByKind2(const M_SuppressionIndex& index,
                                     const U_RefPtr<M_Diagnostic>& diagnostic);
+    friend bool isSuppressedByAnyKind(const M_SuppressionIndex& index,
+                                      const U_RefPtr<M_Diagnostic>& diagnostic);
     friend M_SuppressionRecordSet isSuppressedByIndex(const M_SuppressionIndex& index,
                                                       const U_RefPtr<M_Diagnostic>& diagnostic,
                                                       bool withKind2);
 
     // Every distinct interval of every record added.
     std::set<M_MessageInterval, M_IsMessageIntervalLess> m_intervals;
-    // The files that begin a record's range, in the order of U_Filename's
-    // less-than (first interning of the full path, in place of the address of
-    // its handle).
-    std::set<U_Filename> m_files;
+    struct FileHash {
+        std::size_t operator()(const U_Filename& file) const {
+            return static_cast<std::size_t>(file.fullPathHandle().hashValue());
+        }
+    };
+
+    // The files that begin a record's range; asked for every level of every
+    // diagnostic's include chain.
+    std::unordered_set<U_Filename, FileHash> m_files;
     Entries m_entries;
     // m_intervals as a sorted array with, for each node of the implicit
     // balanced tree over it, the greatest last number below that node.

@@ -101,6 +101,14 @@ public:
                        const HL& hl, const InstFrom& instFrom)
         : U_LocationData(source), Incl(incl), Macro(macro), HL(hl), InstFrom(instFrom) {}
 
+    const U_Location* inclLocation() const override {
+        if constexpr (Incl::kPresent) {
+            return &Incl::inclLoc();
+        } else {
+            return nullptr;
+        }
+    }
+
     bool hasInclLoc() const override { return Incl::kPresent; }
     bool hasMacroHist() const override { return Macro::kPresent; }
     bool hasHLLoc() const override { return HL::kPresent; }
@@ -124,12 +132,6 @@ U_RefPtr<U_LocationData> makeData(const U_Filename& file, std::int32_t line, std
                                   const Incl& incl, const Macro& macro) {
     return new LocDataPropertyMap<Incl, Macro, NoHLLoc, NoInstFromLoc>(file, line, column, incl,
                                                                        macro);
-}
-
-const InclLoc& inclPart(const U_LocationData& data) {
-    const InclLoc* part = dynamic_cast<const InclLoc*>(&data);
-    U_CHECK(kUnit, 131, 0 != part && "Location has no include location.");
-    return *part;
 }
 
 const MacroHist& macroPart(const U_LocationData& data) {
@@ -221,8 +223,12 @@ bool U_Location::hasInstFromLoc() const {
 }
 
 U_Location U_Location::inclLoc() const {
-    const U_LocationData& located = data();
-    return located.hasInclLoc() ? inclPart(located).inclLoc() : U_Location();
+    const U_Location* outer = data().inclLocation();
+    return outer != nullptr ? *outer : U_Location();
+}
+
+const U_Location* U_Location::inclLocIfAny() const {
+    return data().inclLocation();
 }
 
 U_RefPtr<U_MacroHistory> U_Location::macroHistory() const {
@@ -315,10 +321,13 @@ int U_compareLocationsByName(const U_Location& a, const U_Location& b) {
     return comparePositions(left, right);
 }
 
-U_Location U_outermostLocation(U_Location location) {
-    while (location.isSet() && location.hasInclLoc()) {
-        U_Location outer = location.inclLoc();
-        location = outer;
+const U_Location& U_outermostLocation(const U_Location& location) {
+    if (!location.isSet()) {
+        return location;
     }
-    return location;
+    const U_Location* at = &location;
+    while (const U_Location* outer = at->inclLocIfAny()) {
+        at = outer;
+    }
+    return *at;
 }

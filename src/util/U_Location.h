@@ -68,6 +68,10 @@ public:
     bool hasInstFromLoc() const;
     // The include location; unset when there is none.
     U_Location inclLoc() const;
+    // The include location itself, null when there is none: for walks of
+    // an include chain without copies. Valid as long as this location's
+    // data lives. The location must be set.
+    const U_Location* inclLocIfAny() const;
 
     // Set location with the part required.
     U_RefPtr<U_MacroHistory> macroHistory() const;
@@ -128,9 +132,10 @@ int U_compareLocationsByName(const U_Location& a, const U_Location& b);
 
 // The position in the outermost file of the include chain: while the
 // location has an include location, it is replaced by that. Returns the
-// location itself when it has none, so the result is always a data object
-// that already exists (never a copy). An unset location comes back unset.
-U_Location U_outermostLocation(U_Location location);
+// location itself when it has none, so the result is always a location that
+// already exists (never a copy), valid as long as location's data lives. An
+// unset location comes back as itself.
+const U_Location& U_outermostLocation(const U_Location& location);
 
 // U_MacroHistory holds a U_Location; it is included here, after U_Location is
 // complete, so that the users of macroHistory() have the whole class.

@@ -25,6 +25,9 @@ public:
     std::int32_t line() const { return m_line; }
     std::int32_t column() const { return m_column; }
 
+    // The location of the include part; null when there is none.
+    virtual const U_Location* inclLocation() const = 0;
+
     virtual bool hasInclLoc() const = 0;
     virtual bool hasMacroHist() const = 0;
     virtual bool hasHLLoc() const = 0;

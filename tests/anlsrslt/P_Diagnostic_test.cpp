@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ReadDriverFixture.h"
 #include "anlsrslt/P_Location.h"
 #include "messages/M_DiagnosticOrder.h"
@@ -53,15 +55,17 @@ TEST_F(P_DiagnosticTest, CreatesClientDiagnosticsWithParameters) {
 
 TEST_F(P_DiagnosticTest, PostingAnEqualDiagnosticKeepsTheFirstHandle) {
     installWords({});
-    const auto [first, inserted] = postDiagnosticHandle(P_createDiagnostic(5, "/src/a.c", 1, 1));
+    const std::unique_ptr<P_Diagnostic> made(P_createDiagnostic(5, "/src/a.c", 1, 1));
+    const std::unique_ptr<P_Diagnostic> equal(P_createDiagnostic(5, "/src/a.c", 1, 1));
+    const std::unique_ptr<P_Diagnostic> other(P_createDiagnostic(5, "/src/a.c", 1, 1));
+    P_addDiagnosticParam(other.get(), "x");
+    const auto [first, inserted] = postDiagnostic(made->diagnostic);
     EXPECT_TRUE(inserted);
-    const auto [again, insertedAgain] =
-        postDiagnosticHandle(P_createDiagnostic(5, "/src/a.c", 1, 1));
+    EXPECT_EQ(made->diagnostic, first->diagnostic);
+    const auto [again, insertedAgain] = postDiagnostic(equal->diagnostic);
     EXPECT_FALSE(insertedAgain);
     EXPECT_EQ(first, again);
-    P_Diagnostic* other = P_createDiagnostic(5, "/src/a.c", 1, 1);
-    P_addDiagnosticParam(other, "x");
-    EXPECT_NE(first, postDiagnosticHandle(other).first);
+    EXPECT_NE(first, postDiagnostic(other->diagnostic).first);
 }
 
 TEST_F(P_DiagnosticTest, AccessorsCheckTheirHandle) {

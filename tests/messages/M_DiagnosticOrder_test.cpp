@@ -110,4 +110,90 @@ TEST_F(M_DiagnosticOrderTest, SortAndDuplicateRemovalKeepDiagnosticsOfDifferentP
                                                "/ord/zeta.c:4:2: Msg=7 #params=1 {f}"}));
 }
 
+TEST_F(M_DiagnosticOrderTest, ListParametersCompareByTheirTextAndHashAlike) {
+    // A list is compared by its text "List={...}", so one text holding the
+    // comma and two texts make equal parameters; equal diagnostics, made
+    // apart, hash alike.
+    const auto withList = [&](std::vector<std::string> values, const U_Location& location) {
+        U_RefPtr<M_Diagnostic> diagnostic = diagnosticWith(4, location, {"A<int, B>::operator C<D>"});
+        diagnostic->addParam(values);
+        return diagnostic;
+    };
+    const U_RefPtr<M_Diagnostic> joined = withList({"int,char"}, at(m_alpha, 2, 3));
+    const U_RefPtr<M_Diagnostic> split = withList({"int", "char"}, at(m_alpha, 2, 3));
+    const U_RefPtr<M_Diagnostic> same = withList({"int", "char"}, at(m_alpha, 2, 3));
+    const U_RefPtr<M_Diagnostic> other = withList({"int", "short"}, at(m_alpha, 2, 3));
+    EXPECT_EQ(compareDiagnostics(joined, split), 0);
+    EXPECT_EQ(compareDiagnostics(split, same), 0);
+    EXPECT_EQ(compareDiagnostics(split, other), -1);
+    EXPECT_EQ(compareDiagnostics(other, split), 1);
+    EXPECT_EQ(compareDiagnosticsInSourceOrder(joined, split), 0);
+    EXPECT_EQ(hashDiagnostic(*joined), hashDiagnostic(*split));
+    EXPECT_EQ(hashDiagnostic(*split), hashDiagnostic(*same));
+    const U_RefPtr<M_Diagnostic> included =
+        diagnosticWith(4, includedAt(m_include10, m_headerA, 2, 3));
+    const U_RefPtr<M_Diagnostic> includedAgain =
+        diagnosticWith(4, includedAt(m_otherInclude10, m_headerA, 2, 3));
+    ASSERT_EQ(compareDiagnostics(included, includedAgain), 0);
+    EXPECT_EQ(hashDiagnostic(*included), hashDiagnostic(*includedAgain));
+}
+
+TEST_F(M_DiagnosticOrderTest, SortWithoutDuplicatesGivesWhatStableSortAndUniqueGive) {
+    // Diagnostics of two primary files and of headers included at equal and
+    // different lines (the headers' path texts order them against their
+    // interning), with equal positions, equal and differing parameters,
+    // duplicates that differ only in their flags, and no location.
+    const U_Filename deepHeader = fileNamed("/ord/inc/deep/c.h");
+    const U_Location include11 = at(m_primary, 11, 1);
+    const U_Location deepSite = includedAt(m_include10, m_headerB, 40, 1);
+    const U_Location places[] = {
+        at(m_primary, 10, 1),
+        at(m_primary, 10, 50),
+        at(m_zeta, 10, 50),
+        at(m_alpha, 10, 50),
+        at(m_primary, 12, 1),
+        includedAt(m_include10, m_headerA, 1, 1),
+        includedAt(m_otherInclude10, m_headerA, 1, 1),
+        includedAt(m_include10, m_headerB, 900, 2),
+        includedAt(include11, m_headerA, 3, 3),
+        includedAt(deepSite, deepHeader, 5, 5),
+        includedAt(deepSite, deepHeader, 5, 4),
+        U_Location(),
+    };
+    const char* const texts[] = {"f", "g", "std::map<K, V>::insert"};
+    std::uint32_t state = 12345;
+    const auto next = [&state](std::uint32_t limit) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % limit;
+    };
+    for (int round = 0; round < 20; ++round) {
+        std::vector<U_RefPtr<M_Diagnostic>> made;
+        for (int n = 0; n < 60; ++n) {
+            U_RefPtr<M_Diagnostic> diagnostic = diagnosticWith(
+                1 + next(3), places[next(std::size(places))], {texts[next(std::size(texts))]});
+            if (next(4) == 0) {
+                diagnostic->addParam(std::vector<std::string>{"int", texts[next(3)]});
+            }
+            diagnostic->setHiddenByPragma(next(2) == 0);
+            made.push_back(diagnostic);
+        }
+        std::vector<U_RefPtr<M_Diagnostic>> expected = made;
+        std::stable_sort(expected.begin(), expected.end(), diagnosticBeforeInSourceOrder);
+        expected.erase(std::unique(expected.begin(), expected.end(), diagnosticsSameInSourceOrder),
+                       expected.end());
+        std::vector<const U_RefPtr<M_Diagnostic>*> sorted;
+        for (const U_RefPtr<M_Diagnostic>& diagnostic : made) {
+            sorted.push_back(&diagnostic);
+        }
+        sortInSourceOrderWithoutDuplicates(sorted);
+        ASSERT_EQ(sorted.size(), expected.size()) << "round " << round;
+        for (std::size_t index = 0; index < sorted.size(); ++index) {
+            // The same object: the first of each run of equal ones stays.
+            EXPECT_EQ(sorted[index]->pointer(), expected[index].pointer())
+                << "round " << round << ", place " << index << ": " << (*sorted[index])->toString()
+                << " against " << expected[index]->toString();
+        }
+    }
+}
+
 }  // namespace
