@@ -1,18 +1,23 @@
 #pragma once
 
-// The layout-3 error file that the error-file benchmarks read, made with the
-// error-file writer of the tests: diagnostics in some hundred files (include
-// chains, back-references to locations and files, string, string-list and
+// What the error-file benchmarks share: the layout-3 error file they read,
+// made with the error-file writer of the tests, and the loop that reads it.
+// The file holds diagnostics in some hundred files (include chains,
+// back-references to locations and files, string, string-list and
 // message-list parameters), a reset record every 100,000 records and a
 // suppression record now and then. The same count and options give the same
 // bytes in every run.
 
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BenchEnvironment.h"
 #include "ErrorFileWriter.h"
+#include "messages/M_ErrorFileInput.h"
 
 struct ErrorFileCorpusOptions {
     int diagnostics = 0;
@@ -106,4 +111,23 @@ inline std::string makeErrorFileCorpus(const ErrorFileCorpusOptions& options) {
         }
     }
     return writer.bytes();
+}
+
+// Reads an error file with read (which gives the input, unset when the file
+// cannot be read) in every iteration of state and reports the diagnostics
+// read per iteration.
+template <class Read>
+void benchmarkErrorFileInput(benchmark::State& state, Read read) {
+    std::size_t diagnostics = 0;
+    for (auto _ : state) {
+        const U_RefPtr<M_ErrorFileInput> input = read();
+        if (!input.isSet()) {
+            state.SkipWithError("error file not read");
+            return;
+        }
+        diagnostics +=
+            static_cast<std::size_t>(input->diagnosticsEnd() - input->diagnosticsBegin());
+    }
+    state.counters["diagnostics"] =
+        benchmark::Counter(static_cast<double>(diagnostics), benchmark::Counter::kAvgIterations);
 }

@@ -74,19 +74,9 @@ void BM_ErrorFileStep(benchmark::State& state) {
 void BM_ErrorFileInput(benchmark::State& state) {
     const std::string source = errorFileCorpusSource();
     const std::string directory = setting().directory.string();
-    std::size_t diagnostics = 0;
-    for (auto _ : state) {
-        const U_RefPtr<M_ErrorFileInput> input =
-            M_ErrorFileInput::createInDirectory(source, directory);
-        if (!input.isSet()) {
-            state.SkipWithError("error file not read");
-            return;
-        }
-        diagnostics +=
-            static_cast<std::size_t>(input->diagnosticsEnd() - input->diagnosticsBegin());
-    }
-    state.counters["diagnostics"] =
-        benchmark::Counter(static_cast<double>(diagnostics), benchmark::Counter::kAvgIterations);
+    benchmarkErrorFileInput(state, [&source, &directory] {
+        return M_ErrorFileInput::createInDirectory(source, directory);
+    });
 }
 
 BENCHMARK(BM_ErrorFileInput)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -85,19 +85,8 @@ void readWhole(benchmark::State& state, const std::string& path) {
 }
 
 void readInput(benchmark::State& state, const std::string& path) {
-    std::size_t diagnostics = 0;
-    for (auto _ : state) {
-        const U_RefPtr<M_ErrorFileInput> input =
-            M_ErrorFileInput::create(errorFileCorpusSource(), path);
-        if (!input.isSet()) {
-            state.SkipWithError("error file not read");
-            return;
-        }
-        diagnostics +=
-            static_cast<std::size_t>(input->diagnosticsEnd() - input->diagnosticsBegin());
-    }
-    state.counters["diagnostics"] =
-        benchmark::Counter(static_cast<double>(diagnostics), benchmark::Counter::kAvgIterations);
+    benchmarkErrorFileInput(state,
+                            [&path] { return M_ErrorFileInput::create(errorFileCorpusSource(), path); });
 }
 
 void BM_BaselineReadLayout3(benchmark::State& state) {
