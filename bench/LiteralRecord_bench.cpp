@@ -41,15 +41,13 @@
 
 #include "BenchEnvironment.h"
 #include "RatioReporter.h"
+#include "RecordCorpus.h"
 #include "anlsrslt/AllocRecord.h"
 #include "anlsrslt/ControlGraphRecord.h"
 #include "anlsrslt/DefineCallbacks.h"
 #include "anlsrslt/LiteralRecord.h"
-#include "anlsrslt/P_ReadDriver.h"
 #include "app/C_CmdArgs.h"
 #include "app/C_CurrentArgs.h"
-#include "app/C_OrphanFileHandler.h"
-#include "app/TaggedLineReader.h"
 #include "platform/Process.h"
 
 namespace {
@@ -59,16 +57,9 @@ constexpr int kNodesPerGraph = 6;
 constexpr int kLiteralsPerFunction = 12;
 constexpr int kAllocsPerFunction = 2;
 
-struct Corpus {
-    std::filesystem::path directory;
-    std::string recordFile;
-    std::vector<std::string> words;  // the run's argument words
-    std::uint64_t bytes = 0;
-    std::uint64_t lines = 0;
-};
 
-Corpus& corpus() {
-    static Corpus instance;
+RecordCorpus& corpus() {
+    static RecordCorpus instance;
     return instance;
 }
 
@@ -147,21 +138,16 @@ std::string recordText(int functions, const std::string& file) {
 }
 
 void writeCorpus(int functions) {
-    Corpus& c = corpus();
+    RecordCorpus& c = corpus();
     c.directory = std::filesystem::temp_directory_path() /
                   ("trelimp_client_records_bench_" + std::to_string(platform::currentProcessId()));
     std::filesystem::create_directories(c.directory / "out");
     std::filesystem::create_directories(c.directory / "src");
     std::ofstream(c.directory / "zec.cfg") << "#options\n";
     const std::string source = (c.directory / "src" / "widgets.cpp").string();
-    const std::string text = recordText(functions, source);
-    c.recordFile = (c.directory / "out" / "widgets.cpp.met").string();
-    std::ofstream(c.recordFile, std::ios::binary) << text;
+    c.addRecordFile((c.directory / "out" / "widgets.cpp.met").string(),
+                    recordText(functions, source));
     c.words = {"-outputpath", (c.directory / "out").string(), source};
-    c.bytes = text.size();
-    for (char ch : text) {
-        c.lines += ch == '\n' ? 1 : 0;
-    }
 }
 
 void onDefine(P_Symbol*, P_Define*) {}
@@ -188,51 +174,25 @@ int registerReaders(U_RefPtr<C_CmdArgs>&, int&) {
     return 0;
 }
 
-void setBytes(benchmark::State& state) {
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * corpus().bytes));
-    state.counters["lines"] = static_cast<double>(corpus().lines);
-}
 
 void BM_TaggedLineReaderAlone(benchmark::State& state) {
     for (auto _ : state) {
-        std::uint64_t checksum = 0;
-        TaggedLineReader reader;
-        reader.open(corpus().recordFile);
-        const TaggedLineReader end;
-        for (; reader != end; ++reader) {
-            checksum += reader.current().first.size() + reader.current().second.size();
-        }
-        benchmark::DoNotOptimize(checksum);
+        corpus().readTaggedLines();
     }
-    setBytes(state);
+    corpus().setFigures(state);
 }
 
-// Runs the read driver over the source with the readers that registration
-// registers.
-void readSource(int (*registration)(U_RefPtr<C_CmdArgs>&, int&)) {
-    std::vector<char*> pointers;
-    for (std::string& word : corpus().words) {
-        pointers.push_back(word.data());
-    }
-    C_OrphanFileHandler files;
-    U_RefPtr<C_CmdArgs> args(
-        new C_CmdArgs("zec", static_cast<int>(pointers.size()), pointers.data()));
-    args->processOptions(&files);
-    U_RefPtr<P_ReadDriver> driver(new P_ReadDriver("1.0", registration));
-    driver->setCmdArgs(args);
-    benchmark::DoNotOptimize(driver->run(files));
-}
 
 void BM_DefineReadingAlone(benchmark::State& state) {
     for (auto _ : state) {
-        readSource(registerDefineReader);
+        corpus().runReadDriver(registerDefineReader);
     }
-    setBytes(state);
+    corpus().setFigures(state);
 }
 
 void BM_ClientRecordReading(benchmark::State& state) {
     for (auto _ : state) {
-        readSource(registerReaders);
+        corpus().runReadDriver(registerReaders);
     }
     // What the model holds afterwards: a line that the readers drop (a name
     // without symbol, a malformed field) would show here.
@@ -240,7 +200,7 @@ void BM_ClientRecordReading(benchmark::State& state) {
     state.counters["allocs"] = static_cast<double>(counts().allocs);
     state.counters["graphs"] = static_cast<double>(counts().graphs);
     state.counters["edges"] = static_cast<double>(counts().edges);
-    setBytes(state);
+    corpus().setFigures(state);
 }
 
 BENCHMARK(BM_TaggedLineReaderAlone)->Unit(benchmark::kMillisecond)->Iterations(5);

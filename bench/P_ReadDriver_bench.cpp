@@ -33,19 +33,17 @@
 
 #include "BenchEnvironment.h"
 #include "RatioReporter.h"
+#include "RecordCorpus.h"
 #include "anlsrslt/DefineCallbacks.h"
 #include "anlsrslt/ExternVarRecord.h"
 #include "anlsrslt/MetricRecord.h"
 #include "anlsrslt/ModelRecords.h"
-#include "anlsrslt/P_ReadDriver.h"
 #include "anlsrslt/RelationInclude.h"
 #include "anlsrslt/RelationKindStore.h"
 #include "anlsrslt/RelationRecord.h"
 #include "anlsrslt/SymbolTable.h"
 #include "app/C_CmdArgs.h"
 #include "app/C_CurrentArgs.h"
-#include "app/C_OrphanFileHandler.h"
-#include "app/TaggedLineReader.h"
 #include "platform/Process.h"
 
 namespace {
@@ -57,16 +55,9 @@ constexpr int kMethodsPerClass = 12;
 constexpr int kFunctionsPerSource = 100;
 constexpr int kCallsPerFunction = 5;
 
-struct Corpus {
-    std::filesystem::path directory;
-    std::vector<std::string> recordFiles;
-    std::vector<std::string> words;  // the run's argument words
-    std::uint64_t bytes = 0;
-    std::uint64_t lines = 0;
-};
 
-Corpus& corpus() {
-    static Corpus instance;
+RecordCorpus& corpus() {
+    static RecordCorpus instance;
     return instance;
 }
 
@@ -153,7 +144,7 @@ std::string recordFileOf(int source) {
 }
 
 void writeCorpus(int sources) {
-    Corpus& c = corpus();
+    RecordCorpus& c = corpus();
     c.directory = std::filesystem::temp_directory_path() /
                   ("trelimp_P_ReadDriver_bench_" + std::to_string(platform::currentProcessId()));
     std::filesystem::create_directories(c.directory / "out");
@@ -162,16 +153,10 @@ void writeCorpus(int sources) {
     std::ofstream(c.directory / "zec.cfg") << "#options\n";
     c.words = {"-outputpath", (c.directory / "out").string()};
     for (int source = 0; source < sources; ++source) {
-        const std::string text = recordFileOf(source);
-        const std::string path =
-            (c.directory / "out" / ("s" + std::to_string(source) + ".cpp.met")).string();
-        std::ofstream(path, std::ios::binary) << text;
-        c.recordFiles.push_back(path);
+        c.addRecordFile(
+            (c.directory / "out" / ("s" + std::to_string(source) + ".cpp.met")).string(),
+            recordFileOf(source));
         c.words.push_back(sourcePath(source));
-        c.bytes += text.size();
-        for (char ch : text) {
-            c.lines += ch == '\n' ? 1 : 0;
-        }
     }
 }
 
@@ -187,40 +172,17 @@ int registerReaders(U_RefPtr<C_CmdArgs>&, int&) {
     return 0;
 }
 
-void setBytes(benchmark::State& state) {
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * corpus().bytes));
-    state.counters["lines"] = static_cast<double>(corpus().lines);
-}
 
 void BM_TaggedLineReaderAlone(benchmark::State& state) {
     for (auto _ : state) {
-        std::uint64_t checksum = 0;
-        for (const std::string& path : corpus().recordFiles) {
-            TaggedLineReader reader;
-            reader.open(path);
-            const TaggedLineReader end;
-            for (; reader != end; ++reader) {
-                checksum += reader.current().first.size() + reader.current().second.size();
-            }
-        }
-        benchmark::DoNotOptimize(checksum);
+        corpus().readTaggedLines();
     }
-    setBytes(state);
+    corpus().setFigures(state);
 }
 
 void BM_WholeReading(benchmark::State& state) {
     for (auto _ : state) {
-        std::vector<char*> pointers;
-        for (std::string& word : corpus().words) {
-            pointers.push_back(word.data());
-        }
-        C_OrphanFileHandler files;
-        U_RefPtr<C_CmdArgs> args(
-            new C_CmdArgs("zec", static_cast<int>(pointers.size()), pointers.data()));
-        args->processOptions(&files);
-        U_RefPtr<P_ReadDriver> driver(new P_ReadDriver("1.0", registerReaders));
-        driver->setCmdArgs(args);
-        benchmark::DoNotOptimize(driver->run(files));
+        corpus().runReadDriver(registerReaders);
     }
     // What the model holds afterwards: a line that the readers drop (a name
     // without symbol, a malformed field) would show here.
@@ -229,7 +191,7 @@ void BM_WholeReading(benchmark::State& state) {
         static_cast<double>(RelationKindStore::instance().relationsOf('C').size() +
                             RelationKindStore::instance().relationsOf('V').size());
     state.counters["includes"] = static_cast<double>(includeStore().size());
-    setBytes(state);
+    corpus().setFigures(state);
 }
 
 BENCHMARK(BM_TaggedLineReaderAlone)->Unit(benchmark::kMillisecond)->Iterations(10);

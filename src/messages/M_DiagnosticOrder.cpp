@@ -16,13 +16,9 @@ int compareTexts(std::string_view a, std::string_view b) {
     return result < 0 ? -1 : (result > 0 ? 1 : 0);
 }
 
-// The canonical path text of a file (from pathHandleText), up to its first
-// NUL byte as the file's text is read everywhere else.
-std::string_view pathText(const char* handleText) {
-    return handleText;
-}
-
-// The handle's text identifies it: equal handles, one text.
+// The stored text of a file's canonical path: it identifies the handle
+// (equal handles, one pointer), and read up to its first NUL byte it is the
+// path text that orders files, as the file's text is read everywhere else.
 const char* pathHandleText(const U_Filename& file) {
     return file.fullPathHandle().c_str();
 }
@@ -102,16 +98,12 @@ std::vector<SourceOrderKey> sourceOrderKeys(const U_RefPtr<M_Diagnostic>* const*
         keys.push_back(key);
     }
     // The rank of each file's path text (up to a NUL byte, as everywhere).
-    std::vector<std::string_view> paths;
-    paths.reserve(files.size());
-    for (const char* file : files) {
-        paths.push_back(pathText(file));
-    }
+    std::vector<std::string_view> paths(files.begin(), files.end());
     std::sort(paths.begin(), paths.end());
     std::vector<std::uint32_t> rankOf;
     rankOf.reserve(files.size());
     for (const char* file : files) {
-        const auto at = std::lower_bound(paths.begin(), paths.end(), pathText(file));
+        const auto at = std::lower_bound(paths.begin(), paths.end(), std::string_view(file));
         rankOf.push_back(std::min(static_cast<std::uint32_t>(at - paths.begin()) + 1, kLargestRank));
     }
     for (SourceOrderKey& key : keys) {
