@@ -70,6 +70,22 @@ std::vector<PragmaRange> openedOrClosed(std::vector<PragmaRange> ranges, const L
     return ranges;
 }
 
+// The entry of message in a list of message entries, or the list's end.
+template <class Entries>
+auto findMessageEntry(Entries& entries, Number message) {
+    return std::find_if(entries.begin(), entries.end(),
+                        [&](const PragmaMessageEntry& entry) { return entry.message == message; });
+}
+
+// The entry whose range holds message in a list of range entries, or the
+// list's end.
+template <class Entries>
+auto findRangeEntry(Entries& entries, Number message) {
+    return std::find_if(entries.begin(), entries.end(), [&](const PragmaMessageRangeEntry& entry) {
+        return entry.first <= message && message <= entry.last;
+    });
+}
+
 }  // namespace
 
 struct PragmaSuppressTable::Impl {
@@ -79,19 +95,6 @@ struct PragmaSuppressTable::Impl {
 
     bool empty() const {
         return messageEntries.empty() && messageRangeEntries.empty() && allMessagesRanges.empty();
-    }
-
-    std::vector<PragmaMessageEntry>::iterator findMessage(Number message) {
-        return std::find_if(
-            messageEntries.begin(), messageEntries.end(),
-            [&](const PragmaMessageEntry& entry) { return entry.message == message; });
-    }
-
-    std::vector<PragmaMessageRangeEntry>::iterator findRange(Number message) {
-        return std::find_if(messageRangeEntries.begin(), messageRangeEntries.end(),
-                            [&](const PragmaMessageRangeEntry& entry) {
-                                return entry.first <= message && message <= entry.last;
-                            });
     }
 
     void insertMessage(PragmaMessageEntry entry) {
@@ -154,11 +157,13 @@ void PragmaSuppressTable::pragmaSuppressMessage(std::uint32_t messageBits,
     const auto message = static_cast<std::int32_t>(messageBits);
     const LocationChain chain = locationChain(location);
     Impl& impl = *m_impl;
-    if (const auto entry = impl.findMessage(message); entry != impl.messageEntries.end()) {
+    if (const auto entry = findMessageEntry(impl.messageEntries, message);
+        entry != impl.messageEntries.end()) {
         openOrCloseRange(entry->ranges, chain, suppress);
         return;
     }
-    if (const auto range = impl.findRange(message); range != impl.messageRangeEntries.end()) {
+    if (const auto range = findRangeEntry(impl.messageRangeEntries, message);
+        range != impl.messageRangeEntries.end()) {
         const PragmaMessageRangeEntry removed = std::move(*range);
         impl.messageRangeEntries.erase(range);
         impl.insertMessage(
@@ -228,15 +233,12 @@ bool PragmaSuppressTable::isPragmaSuppressed(std::int32_t message,
     if (m_impl->empty() || !location.isSet())
         return false;
     const LocationChain chain = locationChain(location);
-    const auto entry =
-        std::find_if(m_impl->messageEntries.begin(), m_impl->messageEntries.end(),
-                     [&](const PragmaMessageEntry& e) { return e.message == message; });
-    if (entry != m_impl->messageEntries.end())
+    const Impl& impl = *m_impl;
+    if (const auto entry = findMessageEntry(impl.messageEntries, message);
+        entry != impl.messageEntries.end())
         return rangesCover(entry->ranges, chain);
-    const auto range = std::find_if(
-        m_impl->messageRangeEntries.begin(), m_impl->messageRangeEntries.end(),
-        [&](const PragmaMessageRangeEntry& e) { return e.first <= message && message <= e.last; });
-    if (range != m_impl->messageRangeEntries.end())
+    if (const auto range = findRangeEntry(impl.messageRangeEntries, message);
+        range != impl.messageRangeEntries.end())
         return rangesCover(range->ranges, chain);
     return rangesCover(m_impl->allMessagesRanges, chain);
 }
