@@ -11,20 +11,40 @@ namespace {
 
 const char* const kUnit = "SuppressionRecord";
 
+// The order of interned ranges: first, then last, as signed numbers.
+using RangeKey = std::pair<std::int32_t, std::int32_t>;
+
+RangeKey rangeKey(std::uint32_t first, std::uint32_t last) {
+    return {static_cast<std::int32_t>(first), static_cast<std::int32_t>(last)};
+}
+
+RangeKey rangeKey(const U_RefPtr<P_MessageRange>& range) {
+    return rangeKey(range->first, range->last);
+}
+
 struct MessageRangeLess {
-    bool operator()(const U_RefPtr<P_MessageRange>& a, const U_RefPtr<P_MessageRange>& b) const {
-        const auto key = [](const P_MessageRange& range) {
-            return std::make_pair(static_cast<std::int32_t>(range.first),
-                                  static_cast<std::int32_t>(range.last));
-        };
-        return key(*a) < key(*b);
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return rangeKeyOf(a) < rangeKeyOf(b);
     }
+    static RangeKey rangeKeyOf(const RangeKey& key) { return key; }
+    static RangeKey rangeKeyOf(const U_RefPtr<P_MessageRange>& range) { return rangeKey(range); }
 };
 
+bool recordLess(const M_SuppressionRecord& x, const M_SuppressionRecord& y);
+
+// Handles are ordered by their records, and a record can be looked up
+// without making a handle for it.
 struct SuppressionRecordLess {
-    bool operator()(const U_RefPtr<P_SuppressionRecord>& a,
-                    const U_RefPtr<P_SuppressionRecord>& b) const {
-        return suppressionRecordLess(a, b);
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return recordLess(recordOf(a), recordOf(b));
+    }
+    static const M_SuppressionRecord& recordOf(const M_SuppressionRecord& record) { return record; }
+    static const M_SuppressionRecord& recordOf(const U_RefPtr<P_SuppressionRecord>& handle) {
+        return *handle->record;
     }
 };
 
@@ -75,19 +95,33 @@ P_MessageRange* internMessageRange(const std::pair<std::string, std::string>& te
     if (first != 0 && last == 0) {
         last = first;
     }
+    auto& ranges = internedMessageRanges();
+    const auto found = ranges.find(rangeKey(first, last));
+    if (found != ranges.end()) {
+        return found->pointer();
+    }
     const U_RefPtr<P_MessageRange> made(new P_MessageRange(first, last));
-    return internedMessageRanges().insert(made).first->pointer();
+    return ranges.insert(made).first->pointer();
 }
 
 P_SuppressionRecord* internSuppressionRecord(const U_RefPtr<M_SuppressionRecord>& record) {
+    auto& records = internedSuppressionRecords();
+    const auto found = records.find(*record);
+    if (found != records.end()) {
+        return found->pointer();
+    }
     const U_RefPtr<P_SuppressionRecord> made(new P_SuppressionRecord(record));
-    return internedSuppressionRecords().insert(made).first->pointer();
+    return records.insert(made).first->pointer();
 }
 
 bool suppressionRecordLess(const U_RefPtr<P_SuppressionRecord>& a,
                            const U_RefPtr<P_SuppressionRecord>& b) {
-    const M_SuppressionRecord& x = *a->record;
-    const M_SuppressionRecord& y = *b->record;
+    return recordLess(*a->record, *b->record);
+}
+
+namespace {
+
+bool recordLess(const M_SuppressionRecord& x, const M_SuppressionRecord& y) {
     for (const auto& [left, right] : {std::make_pair(&x.rangeBegin(), &y.rangeBegin()),
                                       std::make_pair(&x.rangeEnd(), &y.rangeEnd()),
                                       std::make_pair(&x.location(), &y.location())}) {
@@ -105,6 +139,8 @@ bool suppressionRecordLess(const U_RefPtr<P_SuppressionRecord>& a,
     }
     return sortedRanges(x.messageRanges()) < sortedRanges(y.messageRanges());
 }
+
+}  // namespace
 
 P_Location* P_getSuppressionLocation(P_SuppressionRecord* supp) {
     U_CHECK(kUnit, 206, 0 != supp && "Dont dereference 0.");
