@@ -8,10 +8,17 @@ namespace {
 
 const char* const kUnit = "Location";
 
-// Positions by file identity, line and column.
+// Positions by file identity, line and column; a location can be looked up
+// without making a handle for it.
 struct LocationHandleLess {
-    bool operator()(const U_RefPtr<P_Location>& a, const U_RefPtr<P_Location>& b) const {
-        return U_locationLess(a->location, b->location);
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return U_locationLess(locationOf(a), locationOf(b));
+    }
+    static const U_Location& locationOf(const U_Location& location) { return location; }
+    static const U_Location& locationOf(const U_RefPtr<P_Location>& handle) {
+        return handle->location;
     }
 };
 
@@ -37,8 +44,13 @@ P_Location* P_internLocation(const U_Location& location) {
     if (!location.isSet()) {
         return nullptr;
     }
+    auto& locations = internedLocations();
+    const auto found = locations.find(location);
+    if (found != locations.end()) {
+        return found->pointer();
+    }
     const U_RefPtr<P_Location> made(new P_Location(location));
-    return internedLocations().insert(made).first->pointer();
+    return locations.insert(made).first->pointer();
 }
 
 const char* P_getLocationFile(P_Location* loc) {
