@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include "app/C_OptionAccessors.h"
 #include "messages/PragmaSuppressTable.h"
@@ -94,9 +95,11 @@ void M_Output::sendOpenPlainSuppression(const U_Location& location, const std::s
 void M_Output::close() {
     if (g_sink == nullptr)
         return;
-    const std::unique_ptr<M_OutputSink> sink(g_sink);
-    g_sink = nullptr;
-    sink->close();
+    // The sink still receives what is sent while it closes. The channel is
+    // closed before the sink is destroyed, so that nothing reaches a sink in
+    // destruction. A close that throws leaves the sink installed.
+    g_sink->close();
+    const std::unique_ptr<M_OutputSink> sink(std::exchange(g_sink, nullptr));
 }
 
 std::uint32_t M_Output::sentCount() {
