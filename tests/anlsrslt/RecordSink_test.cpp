@@ -287,4 +287,17 @@ TEST_F(RecordSinkTest, UnsetLocationReachesNoOperationThatNeedsItsFile) {
     EXPECT_EQ(operations(m_sink.calls), (std::vector<std::string>{"19"}));
 }
 
+TEST_F(RecordSinkTest, AnObjectIsAskedForItsLocationAndTextBeforeTheQuietTest) {
+    installWords({"-quiet", "/usr"});
+    RecordSink_install(&m_sink);
+    for (const U_Location& where : {quietLocation(), U_Location(), mainLocation()}) {
+        SCOPED_TRACE(describe(where));
+        const Named object(where);
+        RecordSink_op5ForObject(&m_passed.a, object, 1);
+        EXPECT_EQ(object.locationQueries, 1);
+        EXPECT_EQ(object.textQueries, 1);
+    }
+    EXPECT_EQ(operations(m_sink.calls), (std::vector<std::string>{"5"}));
+}
+
 }  // namespace
