@@ -55,8 +55,7 @@ void M_Output::sendAlways(const U_RefPtr<M_Diagnostic>& diagnostic) {
 }
 
 bool M_Output::isPragmaSuppressed(const U_RefPtr<M_Diagnostic>& diagnostic) {
-    return PragmaSuppressTable::instance().isPragmaSuppressed(
-        static_cast<std::int32_t>(diagnostic->messageNumber()), diagnostic->location());
+    return isSuppressedByPragmaTable(*diagnostic);
 }
 
 void M_Output::sendSuppressionRecord(std::uint32_t kind, const U_Location& location,
