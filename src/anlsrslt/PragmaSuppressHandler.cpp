@@ -53,8 +53,7 @@ void pragmaMessagesOn(const PragmaRecord& rec) {
 }
 
 bool isDiagnosticPragmaSuppressed(P_Diagnostic* diagnostic) {
-    return isMessagePragmaSuppressed(diagnostic->diagnostic->location(),
-                                     diagnostic->diagnostic->messageNumber());
+    return isSuppressedByPragmaTable(*diagnostic->diagnostic);
 }
 
 bool isMessagePragmaSuppressed(const U_Location& location, std::uint32_t message) {

@@ -66,9 +66,10 @@ void RecordSink_op5AtLocation(void* a, const U_Location& location, const std::st
 
 void RecordSink_op5ForObject(void* a, const RecordSinkNamed& object, int value) {
     const U_Location location = object.location();
+    const std::string text = object.text();
     if (!location.isSet() || isQuietLocation(location))
         return;
-    RecordSink_op5(a, location.file(), object.text(), value);
+    RecordSink_op5(a, location.file(), text, value);
 }
 
 void RecordSink_op6(void* a, const RecordSinkLocated& object, int value) {

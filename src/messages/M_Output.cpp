@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include "app/C_OptionAccessors.h"
 #include "messages/PragmaSuppressTable.h"
@@ -54,8 +55,7 @@ void M_Output::sendAlways(const U_RefPtr<M_Diagnostic>& diagnostic) {
 }
 
 bool M_Output::isPragmaSuppressed(const U_RefPtr<M_Diagnostic>& diagnostic) {
-    return PragmaSuppressTable::instance().isPragmaSuppressed(
-        static_cast<std::int32_t>(diagnostic->messageNumber()), diagnostic->location());
+    return isSuppressedByPragmaTable(*diagnostic);
 }
 
 void M_Output::sendSuppressionRecord(std::uint32_t kind, const U_Location& location,
@@ -94,9 +94,11 @@ void M_Output::sendOpenPlainSuppression(const U_Location& location, const std::s
 void M_Output::close() {
     if (g_sink == nullptr)
         return;
-    const std::unique_ptr<M_OutputSink> sink(g_sink);
-    g_sink = nullptr;
-    sink->close();
+    // The sink still receives what is sent while it closes. The channel is
+    // closed before the sink is destroyed, so that nothing reaches a sink in
+    // destruction. A close that throws leaves the sink installed.
+    g_sink->close();
+    const std::unique_ptr<M_OutputSink> sink(std::exchange(g_sink, nullptr));
 }
 
 std::uint32_t M_Output::sentCount() {

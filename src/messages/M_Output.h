@@ -61,8 +61,10 @@ public:
     static void sendOpenPlainSuppression(const U_Location& location, const std::string& text,
                                          const U_Location& rangeBegin);
 
-    // Calls the sink's close, deletes the sink and leaves the channel closed;
-    // nothing when it is closed already.
+    // Calls the sink's close while it is still installed (what is sent during
+    // the close reaches it), then closes the channel and deletes the sink;
+    // nothing when it is closed already. When the sink's close throws, the
+    // exception passes and the sink stays installed.
     static void close();
 
     // The diagnostics that reached the sink's diagnostic, respectively

@@ -16,7 +16,8 @@ public:
     M_OutputSink& operator=(const M_OutputSink&) = delete;
     virtual ~M_OutputSink() = default;
 
-    // Called once by M_Output::close, right before the sink is deleted.
+    // Called by M_Output::close while the sink is still installed, right
+    // before the channel is closed and the sink deleted.
     virtual void close() = 0;
     // An ordinary diagnostic; suppressed tells whether a pragma region or the
     // hidden macro warnings switch it off.

@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "messages/M_Diagnostic.h"
+
 namespace {
 
 // Message numbers and the parts cut from a range are computed in 64 bits, so
@@ -241,4 +243,9 @@ bool PragmaSuppressTable::isPragmaSuppressed(std::int32_t message,
         range != impl.messageRangeEntries.end())
         return rangesCover(range->ranges, chain);
     return rangesCover(m_impl->allMessagesRanges, chain);
+}
+
+bool isSuppressedByPragmaTable(const M_Diagnostic& diagnostic) {
+    return PragmaSuppressTable::instance().isPragmaSuppressed(
+        static_cast<std::int32_t>(diagnostic.messageNumber()), diagnostic.location());
 }

@@ -6,6 +6,8 @@
 
 #include "util/U_Location.h"
 
+class M_Diagnostic;
+
 // A source position with its include chain: element 0 is the position
 // itself, each further element the include location of the one before, the
 // last the position in the primary file. Never empty for a set location.
@@ -97,3 +99,9 @@ private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };
+
+// Whether the process-wide table switches the diagnostic's message off at
+// the diagnostic's location (its message number's 32 bits taken as signed).
+// The one query through which a diagnostic is tested against the table; what
+// the diagnostic's own flags say is left to the caller.
+bool isSuppressedByPragmaTable(const M_Diagnostic& diagnostic);

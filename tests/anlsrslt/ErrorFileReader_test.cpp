@@ -179,6 +179,35 @@ TEST_F(ErrorFileReaderTest, HiddenWarningsKeepRecordsOutOfTheIndex) {
     EXPECT_EQ(std::vector<std::string>{"any 7@12 --"}, heard());
 }
 
+TEST_F(ErrorFileReaderTest, CallbacksHearOnlyTheReportedDiagnostics) {
+    installWords({"-only", "3-9,12", "-nomsg", "7"});
+    P_registerDiagnosticCallback1(unsuppressed);
+    P_registerDiagnosticCallback2(any);
+    P_registerDiagnosticCallback3(hit);
+    P_registerSuppressionRecordCallback(announced);
+    P_registerMessageCallback(2, byMessage);
+    P_registerMessageCallback(7, byMessage);
+    P_registerMessageCallback(12, byMessage);
+    ErrorFileWriter writer;
+    writer.diagnostic(at(1, 2))
+        .diagnostic(at(2, 5))
+        .diagnostic(at(3, 7))
+        .diagnostic(at(4, 9))
+        .diagnostic(at(5, 13))
+        .diagnostic(at(6, 13, {}, 1))
+        .diagnostic(at(7, 12))
+        .suppression(suppressing("s", 3, 5, {{"7", ""}, {"9", ""}}));
+    save(writer);
+    read();
+    // Heard: 5, 9 and 12. Not 2 and 13, which are not selected, nor 7, which
+    // is excluded; but the 13 reported always, whatever its number.
+    const std::vector<std::string> expected = {
+        "record s",    "any 5@2 --",          "unsuppressed 5@2 --",  "any 9@4 -s",
+        "hit s 9@4",   "any 13@6 --",         "unsuppressed 13@6 --", "message 12@7 --",
+        "any 12@7 --", "unsuppressed 12@7 --"};
+    EXPECT_EQ(expected, heard());
+}
+
 TEST_F(ErrorFileReaderTest, OnlyTheMessageCallbackMakesHandlesForItsNumber) {
     installWords({});
     P_registerMessageCallback(1234, byMessage);

@@ -170,4 +170,51 @@ TEST_F(M_OutputTest, CloseDeletesTheSinkAndClosesTheChannel) {
     M_Output::install(nullptr);
 }
 
+// A sink that sends a suppression record of its own from its close and from
+// its destructor: the first shows whether the channel is still open during
+// the close, the second whether it is closed before the sink goes.
+class SendingOnCloseSink : public RecordingSink {
+public:
+    explicit SendingOnCloseSink(U_Location where) : m_where(std::move(where)) {}
+    ~SendingOnCloseSink() override {
+        M_Output::sendOpenPlainSuppression(m_where, "from destructor", m_where);
+    }
+    void close() override {
+        RecordingSink::close();
+        M_Output::sendOpenPlainSuppression(m_where, "from close", m_where);
+    }
+
+private:
+    U_Location m_where;
+};
+
+TEST_F(M_OutputTest, TheSinkClosesWhileInstalledAndIsDeletedAfterTheChannelCloses) {
+    M_Output::install(new SendingOnCloseSink(at(m_file, 3, 0)));
+    M_Output::close();
+    EXPECT_EQ(calls(),
+              (std::vector<std::string>{"close", "record kind 0 from close ranges 0 end unset"}));
+}
+
+class ThrowingOnCloseSink : public RecordingSink {
+public:
+    using RecordingSink::RecordingSink;
+    void close() override {
+        RecordingSink::close();
+        if (calls().size() == 1)
+            throw std::string("close failed");
+    }
+};
+
+TEST_F(M_OutputTest, ASinkWhoseCloseThrowsStaysInstalled) {
+    bool deleted = false;
+    M_Output::install(new ThrowingOnCloseSink(&deleted));
+    EXPECT_THROW(M_Output::close(), std::string);
+    EXPECT_FALSE(deleted);
+    M_Output::sendOpenPlainSuppression(at(m_file, 3, 0), "after", at(m_file, 3, 0));
+    M_Output::close();
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"close", "record kind 0 after ranges 0 end unset",
+                                                 "close"}));
+}
+
 }  // namespace
