@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "ReadDriverFixture.h"
@@ -80,6 +81,25 @@ TEST_F(DiagnosticTextTest, MalformedFormatGivesTheExceptionText) {
     const U_RefPtr<M_Diagnostic> diagnostic(new M_Diagnostic(9));
     const std::string text = formatDiagnostic("%?n", diagnostic, 0);
     EXPECT_EQ(0u, text.rfind("Error in format string '", 0)) << text;
+}
+
+TEST_F(DiagnosticTextTest, ColumnTooLargeToRenderGivesTheExceptionText) {
+    installWords({});
+    const U_Location earlier = U_Location::create(U_Filename::fromPath("/src/a.c"), 1, 1);
+    formatDiagnostic("%q", U_RefPtr<M_Diagnostic>(new M_Diagnostic(9, earlier)), 0);
+    const U_RefPtr<M_Diagnostic> diagnostic(
+        new M_Diagnostic(9, U_Location::create(U_Filename::fromPath("/src/a.c"), 4, INT_MAX)));
+    const struct {
+        const char* format;
+        const char* expected;
+    } cases[] = {
+        {"%q%^", "Error in format string '%^'"},
+        {"%q%R(%c,-)", "Error in format string '%R %c -'"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.expected, formatDiagnostic(c.format, diagnostic, 0)) << c.format;
+        EXPECT_EQ(1, previousDiagnosticLocation().line()) << c.format;
+    }
 }
 
 }  // namespace
