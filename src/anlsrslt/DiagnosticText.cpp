@@ -76,15 +76,17 @@ std::string wrap(const std::string& text, const FM_Context& context) {
             ++col;
             continue;
         }
-        // The line is full. Mode 2 breaks at the last blank of the line's
-        // own text (c itself included). Tabs count more columns than
-        // characters, so the count alone could reach back into the indent
-        // or the line before: a blank found there would be broken at again
-        // and again, each time inserting another indent.
+        // The line is full. Mode 2 breaks at the last blank (c itself
+        // included) above the position that the columns put the line's text
+        // at, when that position is in the text. Tabs count more columns
+        // than characters, so that position can lie in the indent or the
+        // line before: a blank found there would be broken at again and
+        // again, each time inserting another indent, so the search stops at
+        // the line's own text.
         const long long at = static_cast<long long>(out.size());
-        const long long low =
-            std::max(at - (col - indentLength), static_cast<long long>(bodyStart));
-        if (atBlanks && col > indentLength) {
+        const long long start = at - (col - indentLength);
+        if (atBlanks && col > indentLength && start >= 0) {
+            const long long low = std::max(start, static_cast<long long>(bodyStart));
             if (c == ' ' && at > low) {
                 breakLine();
                 continue;

@@ -23,12 +23,15 @@ const U_Location& previousDiagnosticLocation();
 
 // Lays text out by the context's wrap mode and returns it; text is left
 // empty. Modes 1 and 2 break lines before a character that would pass the
-// wrap width (mode 2 at the last blank of the line's own text, neither in
-// its indent nor in an earlier line, when there is one) and start each new
-// line with the indent; a tab moves to the next tab stop (option tabstop
-// when above 0, else 1, read at the first tab of the process) and never
-// breaks. A character that starts its line right after a break is placed
-// whatever its column, so an indent at least as long as the width still
-// ends. Mode 3 cuts the text to width characters (all of it for a negative
-// width). Other modes, and a width below 1, change nothing.
+// wrap width and start each new line with the indent. Mode 2 breaks at the
+// last blank of the line's own text (neither in its indent nor in an
+// earlier line) when there is one, but looks for none when the line's
+// columns beyond the indent, counted back from the character one character
+// each, reach before the start of the text (a tab near the start counts
+// more columns than characters). A tab moves to the next tab stop (option
+// tabstop when above 0, else 1, read at the first tab of the process) and
+// never breaks. A character that starts its line right after a break is
+// placed whatever its column, so an indent at least as long as the width
+// still ends. Mode 3 cuts the text to width characters (all of it for a
+// negative width). Other modes, and a width below 1, change nothing.
 std::string layoutMessageText(std::string text, const FM_Context& context);

@@ -45,6 +45,12 @@ TEST_F(DiagnosticTextTest, LaysOutByMode) {
         // be broken at without end) nor in the line before.
         {2, 10, " ", "aaaaaaaaaab\tccc", "aaaaaaaaaa\n b\tcc\n c"},
         {2, 10, "", "abcdefg h\nabcdefgh\n\t\tx", "abcdefg h\nabcdefgh\n\t\t\nx"},
+        // Counted back as characters, the columns of a line that began with
+        // a tab reach before the text: no blank is looked for, the break is
+        // hard.
+        {2, 10, "", "\tab cdefgh", "\tab\n cdefgh"},
+        {2, 10, "", "\ta bcdefgh", "\ta \nbcdefgh"},
+        {2, 10, "  ", "\tab cdefgh", "\tab\n   cdefgh"},
     };
     for (const LayoutCase& c : cases) {
         FM_Context context(0, U_RefPtr<M_Diagnostic>(new M_Diagnostic(1)), U_Location());
