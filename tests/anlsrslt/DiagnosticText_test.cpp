@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "ReadDriverFixture.h"
 #include "messages/M_Diagnostic.h"
@@ -87,6 +88,35 @@ TEST_F(DiagnosticTextTest, MalformedFormatGivesTheExceptionText) {
     const U_RefPtr<M_Diagnostic> diagnostic(new M_Diagnostic(9));
     const std::string text = formatDiagnostic("%?n", diagnostic, 0);
     EXPECT_EQ(0u, text.rfind("Error in format string '", 0)) << text;
+}
+
+// Under "show-format" the compiled format's tokens come first, then the
+// rendered text as laid out; a rendering that fails after compiling shows
+// only the tokens, one that fails in compiling shows nothing.
+TEST_F(DiagnosticTextTest, ShowFormatEchoesTheTokensAndTheRenderedText) {
+    struct Case {
+        const char* format;
+        const char* shown;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"%n %t", "%n   %t\n9 Unknown error\n", "9 Unknown error"},
+        {"%w4%n %t", "%w 4 %n   %t\n9 Un\nknow\nn er\nror\n", "9 Un\nknow\nn er\nror"},
+        {"%?n%(x", "%? %n  %( x\n", "Error in format string 'Unexpected end'"},
+        {"%L", "", "Error in format string 'L'"},
+    };
+    const U_RefPtr<M_Diagnostic> diagnostic(new M_Diagnostic(9));
+    for (const bool show : {true, false}) {
+        installWords(show ? std::vector<std::string>{"-debug", "show-format"}
+                          : std::vector<std::string>{});
+        for (const Case& c : cases) {
+            testing::internal::CaptureStdout();
+            const std::string result = formatDiagnostic(c.format, diagnostic, 0);
+            EXPECT_EQ(show ? c.shown : "", testing::internal::GetCapturedStdout())
+                << c.format << (show ? " shown" : "");
+            EXPECT_EQ(c.result, result) << c.format;
+        }
+    }
 }
 
 TEST_F(DiagnosticTextTest, ColumnTooLargeToRenderGivesTheExceptionText) {
