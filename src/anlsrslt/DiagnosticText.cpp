@@ -18,6 +18,33 @@ U_Location& rememberedLocation() {
     return location;
 }
 
+// The last format compiled and its tokens, kept for the next rendering with
+// the same format text: a client renders every diagnostic with one format.
+// Only a format that compiled is kept.
+struct CompiledFormat {
+    bool compiled = false;
+    std::string format;
+    FM_TokenList tokens;
+};
+
+// The tokens of format (escapes expanded, compiled), compiled again only when
+// it differs from the last format; a list kept from before is shown as
+// compiling shows it. Throws as compileFormat.
+const FM_TokenList& compiledTokens(const std::string& format) {
+    static CompiledFormat last;
+    if (last.compiled && last.format == format) {
+        showCompiledFormat(last.tokens);
+        return last.tokens;
+    }
+    last.compiled = false;
+    last.tokens.clear();
+    const std::string expanded = U_expandEscapes(format);
+    compileFormat(expanded.data(), expanded.data() + expanded.size(), last.tokens);
+    last.format = format;
+    last.compiled = true;
+    return last.tokens;
+}
+
 int tabWidth() {
     static const int width = [] {
         const int option = option_tabstop().value();
@@ -146,9 +173,7 @@ std::string layoutMessageText(std::string text, const FM_Context& context) {
 std::string formatDiagnostic(const std::string& format, const U_RefPtr<M_Diagnostic>& diagnostic,
                              std::uint32_t counter) {
     try {
-        const std::string expanded = U_expandEscapes(format);
-        FM_TokenList tokens;
-        compileFormat(expanded.data(), expanded.data() + expanded.size(), tokens);
+        const FM_TokenList& tokens = compiledTokens(format);
         FM_Context context(counter, diagnostic, rememberedLocation());
         FM_TokenList::const_iterator it = tokens.cbegin();
         std::string result = evaluateFormat(it, tokens.cend(), context);

@@ -9,8 +9,11 @@
 
 // Renders diagnostic with the output format (escapes expanded, compiled,
 // evaluated with counter and the remembered previous location, then laid
-// out by layoutMessageText). Under the debug word "show-format" the text and
-// a line end also go to standard output. Afterwards the remembered location
+// out by layoutMessageText). The tokens of the last format that compiled are
+// kept for the next rendering with the same format text. Under the debug
+// word "show-format" every rendering writes to standard output the tokens
+// (once compiled or reused) and then the text (once laid out), each with a
+// line end. Afterwards the remembered location
 // is cleared when the format asked to forget it, else becomes the
 // diagnostic's location when it asked to remember it. A malformed format
 // gives FM_ParseException's what() text as the result; other exceptions pass.

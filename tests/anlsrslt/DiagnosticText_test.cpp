@@ -109,13 +109,35 @@ TEST_F(DiagnosticTextTest, ShowFormatEchoesTheTokensAndTheRenderedText) {
     for (const bool show : {true, false}) {
         installWords(show ? std::vector<std::string>{"-debug", "show-format"}
                           : std::vector<std::string>{});
+        // Each format twice in a row: the second rendering shows as much.
         for (const Case& c : cases) {
-            testing::internal::CaptureStdout();
-            const std::string result = formatDiagnostic(c.format, diagnostic, 0);
-            EXPECT_EQ(show ? c.shown : "", testing::internal::GetCapturedStdout())
-                << c.format << (show ? " shown" : "");
-            EXPECT_EQ(c.result, result) << c.format;
+            for (int round = 0; round < 2; ++round) {
+                testing::internal::CaptureStdout();
+                const std::string result = formatDiagnostic(c.format, diagnostic, 0);
+                EXPECT_EQ(show ? c.shown : "", testing::internal::GetCapturedStdout())
+                    << c.format << (show ? " shown" : "") << " round " << round;
+                EXPECT_EQ(c.result, result) << c.format << " round " << round;
+            }
         }
+    }
+}
+
+TEST_F(DiagnosticTextTest, RendersEachDiagnosticWithTheFormatGiven) {
+    installWords({});
+    const U_Filename file = U_Filename::fromPath("/src/a.c");
+    const U_RefPtr<M_Diagnostic> first(new M_Diagnostic(9, U_Location::create(file, 4, 2)));
+    const U_RefPtr<M_Diagnostic> second(new M_Diagnostic(10, U_Location::create(file, 5, 3)));
+    const struct {
+        const char* format;
+        const U_RefPtr<M_Diagnostic>& diagnostic;
+        const char* expected;
+    } cases[] = {
+        {"%n:%c", first, "9:2"}, {"%n:%c", second, "10:3"},  {"%n\\t%l", second, "10\t5"},
+        {"%n:%c", first, "9:2"}, {"%n\\t%l", first, "9\t4"}, {"%n\\t%l", first, "9\t4"},
+        {"%n:%l", first, "9:4"}, {"%n:%c", second, "10:3"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.expected, formatDiagnostic(c.format, c.diagnostic, 0)) << c.format;
     }
 }
 
