@@ -13,10 +13,11 @@
 // kept for the next rendering with the same format text. Under the debug
 // word "show-format" every rendering writes to standard output the tokens
 // (once compiled or reused) and then the text (once laid out), each with a
-// line end. Afterwards the remembered location
-// is cleared when the format asked to forget it, else becomes the
-// diagnostic's location when it asked to remember it. A malformed format
-// gives FM_ParseException's what() text as the result; other exceptions pass.
+// line end. Afterwards the remembered location is cleared when the format
+// asked to forget it, else becomes the diagnostic's location when it asked
+// to remember it. A malformed format, or a value that would add more than
+// 1 MiB to the text, gives FM_ParseException's what() text as the result;
+// other exceptions pass.
 std::string formatDiagnostic(const std::string& format, const U_RefPtr<M_Diagnostic>& diagnostic,
                              std::uint32_t counter);
 
