@@ -55,10 +55,18 @@ std::int32_t widthOf(std::uint8_t byte) {
     }
 }
 
-// The layout of modes 1 and 2 walked as plainly as it can be said, in place:
-// a break inserts a line end and the indent into the text, and the walk goes
-// on at the character after them. Quadratic in the worst case; the layout
-// under test must give the same text.
+// The layout of modes 1 and 2 walked as its description says, in place: a
+// break inserts a line end and the indent into the text, and the walk goes
+// on at the character after them. Before a hard break, mode 2 looks for a
+// blank only when col is above the indent's length L and low = i - (col - L)
+// is not negative, at i, i - 1, ... down to low + 1. Where that walk never
+// ends this one departs from it as the layout does: the character right
+// after a break is placed whatever its column (an indent at least as long as
+// the width would break before it again and again), and the search stops at
+// the line's own text (a blank in its indent would be broken at again and
+// again, and one in an earlier line would break that line, which fitted).
+// Quadratic in the worst case; the layout under test must give the same
+// text.
 std::string plainWrap(std::string text, bool atBlanks, int width, const std::string& indent,
                       int tabWidth) {
     const int length = static_cast<int>(indent.size());
@@ -74,13 +82,12 @@ std::string plainWrap(std::string text, bool atBlanks, int width, const std::str
         } else if (col < 1 || width < 1 || col < width || i == placed) {
             ++col;
         } else {
-            const long long low =
-                std::max<long long>(static_cast<long long>(i) - (col - length),
-                                    static_cast<long long>(lineText));
+            const long long low = static_cast<long long>(i) - (col - length);
+            const bool search = atBlanks && col > length && low >= 0;
             std::size_t cut = i;
             bool blank = false;
-            for (long long j = static_cast<long long>(i); atBlanks && col > length && j > low;
-                 --j) {
+            for (long long j = static_cast<long long>(i);
+                 search && j > std::max(low, static_cast<long long>(lineText)); --j) {
                 if (text[static_cast<std::size_t>(j)] == ' ') {
                     cut = static_cast<std::size_t>(j);
                     blank = true;
@@ -156,8 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const bool wraps = (mode == 1 || mode == 2) && width >= 1;
     if (mode == 3) {
-        const std::string cut =
-            width < 0 ? text : text.substr(0, static_cast<std::size_t>(width));
+        const std::string cut = width < 0 ? text : text.substr(0, static_cast<std::size_t>(width));
         if (result != cut) {
             fail("not cut to the width", mode, width, indent, text, result);
         }

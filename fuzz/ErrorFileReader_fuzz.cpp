@@ -4,9 +4,10 @@
 // the callbacks of message numbers 0 to 63 and 1597. Each callback reads its
 // handles through the accessors; every posted diagnostic is rendered with
 // P_getDiagnosticText under one fixed format that uses locations, the
-// message text, conditions, remembering and wrapping at blanks with an
-// indent (diagnostics beyond column kLargestRenderedColumn excepted). The
-// options make /src/inc a quiet folder.
+// message text, conditions, remembering, a caret line and wrapping at blanks
+// with an indent; a diagnostic beyond column kLargestKeptColumn is rendered
+// by formatDiagnostic, the service behind P_getDiagnosticText, whose text is
+// not kept. The options make /src/inc a quiet folder.
 //
 // Checked for every input, beyond no crash, no sanitizer report and no
 // assertion: a file that cannot be read reaches no callback; otherwise the
@@ -17,13 +18,15 @@
 // callback (when its number has one) then the diagnostic callback with the
 // same arguments, then either the unsuppressed callback or only
 // suppression hits for it. A handle comes with duplicate false exactly when
-// it was not posted before in this process.
+// it was not posted before in this process. A rendering is at most
+// kLargestText bytes, and it is the format's error at "%^" exactly when the
+// caret line would pass the 1 MiB that one value may add.
 //
-// Growth: posted diagnostics, location and record handles and rendered
-// texts are kept until process exit, and so are the handles this target
-// remembers; an input of at most -max_len bytes adds a bounded number of
-// them. One process reads at most kInputsPerProcess inputs (capFuzzerRuns);
-// .ci/run starts the target again until its time is spent.
+// Growth: posted diagnostics, location and record handles and the rendered
+// texts up to column kLargestKeptColumn are kept until process exit, and so
+// are the handles this target remembers; an input of at most -max_len bytes
+// adds a bounded number of them. One process reads at most kInputsPerProcess inputs
+// (capFuzzerRuns); .ci/run starts the target again until its time is spent.
 
 #include <stdlib.h>
 
@@ -42,6 +45,7 @@
 
 #include "FuzzWorkDirectory.h"
 #include "anlsrslt/DiagnosticCallbacks.h"
+#include "anlsrslt/DiagnosticText.h"
 #include "anlsrslt/ErrorFileReader.h"
 #include "anlsrslt/P_Diagnostic.h"
 #include "anlsrslt/P_FileOpenException.h"
@@ -60,9 +64,15 @@ constexpr long kInputsPerProcess = 10000;
 constexpr std::uint32_t kFirstMessagesWithCallback = 64;
 constexpr std::uint32_t kOtherMessageWithCallback = 1597;
 // The caret line of the format is as long as the diagnostic's column, which
-// a fuzzed file sets anywhere up to 2^31 - 1: larger columns are not
-// rendered, so that one input cannot make gigabytes of text.
-constexpr std::uint32_t kLargestRenderedColumn = 1000;
+// a fuzzed file sets anywhere up to 2^31 - 1. P_getDiagnosticText keeps its
+// texts until process exit: only those of small columns are kept, so that
+// the kept texts stay small.
+constexpr std::uint32_t kLargestKeptColumn = 1000;
+// The longest caret line a rendering may hold (column + 1 bytes), and a
+// bound of a whole rendering: the caret line, its wrapping and the rest of
+// the format with the parameters of a file of -max_len bytes.
+constexpr std::int64_t kLargestCaretLine = std::int64_t{1} << 20;
+constexpr std::size_t kLargestText = std::size_t{2} << 20;
 
 const char* const kFormat =
     "%?F%(%F%:  %)%?L%(:%l%)%?C%(:%c%) %g %N: %t%?v%( [%v]%)%?h%( (always)%)%q\\n%C%^"
@@ -136,15 +146,34 @@ void onMessage(P_Diagnostic* diagnostic, bool duplicate, bool suppressed) {
     state().events.push_back({Call::Message, diagnostic, duplicate, suppressed});
 }
 
-void onDiagnostic(P_Diagnostic* diagnostic, bool duplicate, bool suppressed) {
-    readDiagnostic(diagnostic);
-    if (P_getDiagnosticColumn(diagnostic) <= kLargestRenderedColumn) {
-        const char* text = P_getDiagnosticText(diagnostic, kFormat);
-        if (text == nullptr) {
+// The diagnostic rendered with kFormat, checked against the bound of one
+// value.
+void render(P_Diagnostic* diagnostic) {
+    const std::uint32_t column = P_getDiagnosticColumn(diagnostic);
+    std::string text;
+    if (column <= kLargestKeptColumn) {
+        const char* kept = P_getDiagnosticText(diagnostic, kFormat);
+        if (kept == nullptr) {
             fail("no text");
         }
-        state().sink += std::string(text).size();
+        text = kept;
+    } else {
+        text = formatDiagnostic(kFormat, diagnostic->diagnostic, 0);
     }
+    if (text.size() > kLargestText) {
+        fail("rendering larger than the bound of one value allows");
+    }
+    const std::int64_t caretLine = static_cast<std::int32_t>(column) + std::int64_t{1};
+    const bool bounded = text.rfind("Error in format string '%^ ", 0) == 0;
+    if (bounded != (caretLine > kLargestCaretLine)) {
+        fail("caret line not bounded at 1 MiB");
+    }
+    state().sink += text.size();
+}
+
+void onDiagnostic(P_Diagnostic* diagnostic, bool duplicate, bool suppressed) {
+    readDiagnostic(diagnostic);
+    render(diagnostic);
     state().events.push_back({Call::Diagnostic, diagnostic, duplicate, suppressed});
 }
 
@@ -171,8 +200,8 @@ bool countFile(std::size_t& records, std::size_t& diagnostics) {
     if (!input.isSet()) {
         return false;
     }
-    records = static_cast<std::size_t>(input->suppressionRecordsEnd() -
-                                       input->suppressionRecordsBegin());
+    records =
+        static_cast<std::size_t>(input->suppressionRecordsEnd() - input->suppressionRecordsBegin());
     std::vector<U_RefPtr<M_Diagnostic>> located;
     std::copy_if(input->diagnosticsBegin(), input->diagnosticsEnd(), std::back_inserter(located),
                  [](const U_RefPtr<M_Diagnostic>& d) { return d->location().isSet(); });

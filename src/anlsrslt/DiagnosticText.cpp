@@ -18,6 +18,33 @@ U_Location& rememberedLocation() {
     return location;
 }
 
+// The last format compiled and its tokens, kept for the next rendering with
+// the same format text: a client renders every diagnostic with one format.
+// Only a format that compiled is kept.
+struct CompiledFormat {
+    bool compiled = false;
+    std::string format;
+    FM_TokenList tokens;
+};
+
+// The tokens of format (escapes expanded, compiled), compiled again only when
+// it differs from the last format; a list kept from before is shown as
+// compiling shows it. Throws as compileFormat.
+const FM_TokenList& compiledTokens(const std::string& format) {
+    static CompiledFormat last;
+    if (last.compiled && last.format == format) {
+        showCompiledFormat(last.tokens);
+        return last.tokens;
+    }
+    last.compiled = false;
+    last.tokens.clear();
+    const std::string expanded = U_expandEscapes(format);
+    compileFormat(expanded.data(), expanded.data() + expanded.size(), last.tokens);
+    last.format = format;
+    last.compiled = true;
+    return last.tokens;
+}
+
 int tabWidth() {
     static const int width = [] {
         const int option = option_tabstop().value();
@@ -76,15 +103,17 @@ std::string wrap(const std::string& text, const FM_Context& context) {
             ++col;
             continue;
         }
-        // The line is full. Mode 2 breaks at the last blank of the line's
-        // own text (c itself included). Tabs count more columns than
-        // characters, so the count alone could reach back into the indent
-        // or the line before: a blank found there would be broken at again
-        // and again, each time inserting another indent.
+        // The line is full. Mode 2 breaks at the last blank (c itself
+        // included) above the position that the columns put the line's text
+        // at, when that position is in the text. Tabs count more columns
+        // than characters, so that position can lie in the indent or the
+        // line before: a blank found there would be broken at again and
+        // again, each time inserting another indent, so the search stops at
+        // the line's own text.
         const long long at = static_cast<long long>(out.size());
-        const long long low =
-            std::max(at - (col - indentLength), static_cast<long long>(bodyStart));
-        if (atBlanks && col > indentLength) {
+        const long long start = at - (col - indentLength);
+        if (atBlanks && col > indentLength && start >= 0) {
+            const long long low = std::max(start, static_cast<long long>(bodyStart));
             if (c == ' ' && at > low) {
                 breakLine();
                 continue;
@@ -144,9 +173,7 @@ std::string layoutMessageText(std::string text, const FM_Context& context) {
 std::string formatDiagnostic(const std::string& format, const U_RefPtr<M_Diagnostic>& diagnostic,
                              std::uint32_t counter) {
     try {
-        const std::string expanded = U_expandEscapes(format);
-        FM_TokenList tokens;
-        compileFormat(expanded.data(), expanded.data() + expanded.size(), tokens);
+        const FM_TokenList& tokens = compiledTokens(format);
         FM_Context context(counter, diagnostic, rememberedLocation());
         FM_TokenList::const_iterator it = tokens.cbegin();
         std::string result = evaluateFormat(it, tokens.cend(), context);

@@ -375,6 +375,10 @@ private:
 
 void compileFormat(const char* begin, const char* end, FM_TokenList& tokens) {
     FormatCompiler(begin, end, tokens).compile();
+    showCompiledFormat(tokens);
+}
+
+void showCompiledFormat(const FM_TokenList& tokens) {
     if (isDebugFlag("show-format")) {
         std::cout << tokensText(tokens.begin(), tokens.end()) << '\n';
     }

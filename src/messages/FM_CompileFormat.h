@@ -12,8 +12,12 @@
 //
 // Throws FM_ParseException: "Unexpected end" when the format ends inside a
 // condition or an argument, else the rest of the format from the fault.
-// Tokens appended before the fault stay in the list. When the debug word
-// "show-format" is given, the whole list's tokensText and a line end are
-// then written to standard output. The compilation needs no stack depth that
+// Tokens appended before the fault stay in the list. Once compiled, the list
+// is shown (showCompiledFormat). The compilation needs no stack depth that
 // grows with the format.
 void compileFormat(const char* begin, const char* end, FM_TokenList& tokens);
+
+// When the debug word "show-format" is given, writes the whole list's
+// tokensText and a line end to standard output; else nothing. For a caller
+// that uses a list compiled before as if it compiled it again.
+void showCompiledFormat(const FM_TokenList& tokens);

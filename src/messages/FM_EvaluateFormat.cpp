@@ -25,6 +25,20 @@ using Iterator = FM_TokenList::const_iterator;
     throw FM_ParseException("Unexpected end");
 }
 
+// The most text one value may add to a rendering. A column or a repetition
+// count can come from an error file as any 32-bit number; no real column
+// comes near this, and a value past it would let one file make a rendering
+// of gigabytes.
+constexpr std::uint64_t kLargestValueText = std::uint64_t{1} << 20;
+
+// Fails as an evaluation error at the token at it when its value would add
+// count times length bytes (length above 0), more than kLargestValueText.
+void requireValueFits(std::uint64_t count, std::uint64_t length, Iterator it, Iterator end) {
+    if (count > kLargestValueText / length) {
+        failAt(it, end);
+    }
+}
+
 void appendNumber(std::string& out, std::int64_t value) {
     char digits[24];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
@@ -100,8 +114,10 @@ bool locationChanged(const U_Location& location, const FM_Context& context) {
 
 // The caret line: column minus 1 blanks, "^" and a line feed, which also sets
 // the remember flag; empty for a column below 1, and for a counter other
-// than 0 when the line changed.
-void appendCaret(std::string& out, const U_Location& location, FM_Context& context) {
+// than 0 when the line changed. A line longer than kLargestValueText fails
+// at the caret token at it.
+void appendCaret(std::string& out, Iterator it, Iterator end, FM_Context& context) {
+    const U_Location& location = requireLocation(it, end, context);
     const std::int32_t column = location.column();
     if (column < 1) {
         return;
@@ -109,8 +125,10 @@ void appendCaret(std::string& out, const U_Location& location, FM_Context& conte
     if (context.counter() != 0 && lineChanged(location, context)) {
         return;
     }
+    const std::uint64_t blanks = static_cast<std::uint64_t>(column) - 1;
+    requireValueFits(1, blanks + 2, it, end);
     context.layout().rememberLocation = true;
-    out.append(static_cast<std::size_t>(column - 1), ' ');
+    out.append(static_cast<std::size_t>(blanks), ' ');
     out += "^\n";
 }
 
@@ -299,7 +317,7 @@ void appendVariable(std::string& out, Iterator& it, Iterator end, FM_Context& co
             appendNumber(out, columnBefore(requireLocation(it, end, context)));
             break;
         case FM_TokenType::Caret:
-            appendCaret(out, requireLocation(it, end, context), context);
+            appendCaret(out, it, end, context);
             break;
         case FM_TokenType::Text:
             appendSubstitutedParameters(out, context.definition().text(), diagnostic);
@@ -335,11 +353,15 @@ void appendVariable(std::string& out, Iterator& it, Iterator end, FM_Context& co
             context.layout().forgetLocation = true;
             break;
         case FM_TokenType::Repeat: {
+            const Iterator repeat = it;
             ++it;
             const std::int32_t count = numericValue(it, end, context);
             const std::string text = evaluateVariable(it, end, context);
-            for (std::int32_t i = 0; i < count; ++i) {
-                out += text;
+            if (count > 0 && !text.empty()) {
+                requireValueFits(static_cast<std::uint64_t>(count), text.size(), repeat, end);
+                for (std::int32_t i = 0; i < count; ++i) {
+                    out += text;
+                }
             }
             return;
         }

@@ -19,8 +19,10 @@
 // texts (tokensText) from the faulty token, or for a conditional without
 // "%(" from its first operand, to the end of the list. A location value
 // ("%f", "%F", "%B", "%l", "%c", "%C", "%^", the conditions F, L and C) of a
-// diagnostic without location is such a fault. The context's layout is then
-// unspecified.
+// diagnostic without location is such a fault, and so is a value that would
+// add more than 1 MiB to the text (the caret line of a larger column, a
+// repetition whose count times its text is larger): the tokens from the
+// "%^" or "%R". The context's layout is then unspecified.
 std::string evaluateFormat(FM_TokenList::const_iterator& it, FM_TokenList::const_iterator end,
                            FM_Context& context);
 

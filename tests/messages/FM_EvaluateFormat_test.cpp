@@ -195,6 +195,55 @@ TEST_F(FM_EvaluateFormatTest, ColumnBeforeTheFirstDoesNotOverflow) {
     EXPECT_EQ(render("%R(%C,x)|", diagnostic), "|");
 }
 
+// A column read from an error file may be any 32-bit number: a caret line or
+// a repetition past 1 MiB fails as an evaluation error at its token, before
+// any text of that size is made.
+TEST_F(FM_EvaluateFormatTest, OneValueAddsAtMostOneMebibyte) {
+    constexpr std::int32_t kMebibyte = 1 << 20;
+    const auto repeated = [](const std::string& text, std::int32_t count) {
+        std::string out;
+        for (std::int32_t i = 0; i < count; ++i) {
+            out += text;
+        }
+        return out;
+    };
+    struct Case {
+        const char* format;
+        std::int32_t column;
+        std::uint32_t counter;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"%^", INT_MAX, 0, "error: Error in format string '%^'"},
+        {"a%^b", INT_MAX, 0, "error: Error in format string '%^ b'"},
+        {"%R(%c,x)|", INT_MAX, 0, "error: Error in format string '%R %c x |'"},
+        {"%R(%c,ab)", INT_MAX / 2 + 1, 0, "error: Error in format string '%R %c ab'"},
+        // The branch not taken is evaluated, so its error is raised.
+        {"%?n==0%(%^%)", INT_MAX, 0, "error: Error in format string '%^ %)'"},
+        // Values that add nothing are not bounded.
+        {"%R(%c,)|", INT_MAX, 0, "|"},
+        {"%^|", INT_MAX, 1, "|"},
+        // The bound itself: the caret line of a column is one byte longer
+        // than the column.
+        {"%^", kMebibyte, 0, "error: Error in format string '%^'"},
+        {"%^", kMebibyte - 1, 0, std::string(kMebibyte - 2, ' ') + "^\n"},
+        {"%R(%c,x)|", kMebibyte + 1, 0, "error: Error in format string '%R %c x |'"},
+        {"%R(%c,x)|", kMebibyte, 0, repeated("x", kMebibyte) + "|"},
+        {"%R(%c,ab)|", kMebibyte / 2 + 1, 0, "error: Error in format string '%R %c ab |'"},
+        {"%R(%c,ab)|", kMebibyte / 2, 0, repeated("ab", kMebibyte / 2) + "|"},
+    };
+    const U_Location previous = U_Location::create(source, 2, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " at column " + std::to_string(c.column) +
+                     " counter " + std::to_string(c.counter));
+        const std::string text =
+            render(c.format, diagnosticWith(12, U_Location::create(source, 1, c.column)), c.counter,
+                   previous);
+        EXPECT_EQ(text.size(), c.expected.size());
+        EXPECT_TRUE(text == c.expected) << text.substr(0, 80);
+    }
+}
+
 TEST_F(FM_EvaluateFormatTest, ChangesAgainstThePreviousLocation) {
     const U_Location here = U_Location::create(source, 7, 5);
     struct Case {
