@@ -77,12 +77,9 @@ std::string_view entityNameText(P_Define* define, std::string& name, bool& kept)
     return name;
 }
 
-Entity* createEntity(P_Symbol* symbol, P_Define* define, std::string_view name, EntityKind kind,
-                     bool nameIsKept) {
-    EntityRegistry& registry = entityRegistry();
-    if (Entity* found = registry.find(kind, name)) {
-        return found;
-    }
+// The entity that define makes for symbol under name and kind, before it is
+// stored (it has no id yet).
+Entity newEntity(P_Symbol* symbol, P_Define* define, std::string_view name, EntityKind kind) {
     Entity entity;
     entity.setName(name);
     entity.setKind(kind);
@@ -93,42 +90,80 @@ Entity* createEntity(P_Symbol* symbol, P_Define* define, std::string_view name, 
         }
         entity.setKindCDefine(define);
     }
-    // The id is taken only once the entity is sure to be new.
-    entity.setId(static_cast<std::int32_t>(takeNextEntityId()));
-    return registry.insert(entity, nameIsKept);
+    return entity;
 }
 
-// The entity name that entityOfKind made last, with the define name and kind
-// it was made for: a symbol's entity is looked for before it is made, and
-// both ask for the same name.
-struct LastEntityName {
-    const char* defineName = nullptr;
-    EntityKind kind = EntityKinds::kNone;
-    bool kept = false;
+// One define on its way to its entity: its kind and encoded name, and its
+// entity name once made (nameOf), which is made only when the entity
+// remembered for the encoded name does not answer. The name is made in
+// buffer, which the caller keeps and may reuse once the key is done with.
+struct DefineKey {
+    DefineKey(P_Define* of, std::string& nameBuffer)
+        : define(of),
+          kind(classifySymbol(nullptr, of)),
+          defineName(of != nullptr ? P_getDefineName(of) : nullptr),
+          buffer(nameBuffer) {}
+
+    P_Define* define;
+    EntityKind kind;
+    const char* defineName;
     std::string_view name;
-    std::string buffer;
+    bool nameIsKept = false;
+    bool hasName = false;
+    std::string& buffer;
 };
 
-// The entity of kind for define: the one remembered for its encoded name;
-// else the one found (or, when create is set, made) under the entity name,
-// which is then remembered.
-Entity* entityOfKind(P_Symbol* symbol, P_Define* define, EntityKind kind, bool create) {
-    EntityRegistry& registry = entityRegistry();
-    const char* defineName = P_getDefineName(define);
-    if (Entity* remembered = registry.rememberedFor(defineName, kind)) {
+Entity* rememberedEntity(const DefineKey& key) {
+    return entityRegistry().rememberedFor(key.defineName, key.kind);
+}
+
+std::string_view nameOf(DefineKey& key) {
+    if (!key.hasName) {
+        key.name = entityNameText(key.define, key.buffer, key.nameIsKept);
+        key.hasName = true;
+    }
+    return key.name;
+}
+
+// Whether two defines make one entity: they are of one kind, and their
+// encoded names are one text (which makes one entity name) or their entity
+// names are equal.
+bool nameOneEntity(DefineKey& a, DefineKey& b) {
+    return a.kind == b.kind && (a.defineName == b.defineName || nameOf(a) == nameOf(b));
+}
+
+// The entity of key's define in the registry, found or made for symbol (the
+// remembered entities not asked): a new one is made of madeOf (key's define
+// when null) and takes definition as its definition when that is set. The
+// entity is remembered under key's encoded name.
+EntityLookup findOrCreateUnremembered(P_Symbol* symbol, DefineKey& key,
+                                      P_Define* definition = nullptr, P_Define* madeOf = nullptr) {
+    Entity entity =
+        newEntity(symbol, madeOf != nullptr ? madeOf : key.define, nameOf(key), key.kind);
+    if (definition != nullptr) {
+        entity.setDefinition(definition);
+    }
+    return entityRegistry().findOrCreate(entity, key.nameIsKept, key.defineName);
+}
+
+// The same, the remembered entity first.
+EntityLookup findOrCreateOf(P_Symbol* symbol, DefineKey& key) {
+    if (Entity* remembered = rememberedEntity(key)) {
+        return {remembered, true};
+    }
+    return findOrCreateUnremembered(symbol, key);
+}
+
+// The entity of key's define, or null; a found one is remembered under the
+// define's encoded name.
+Entity* findOf(DefineKey& key) {
+    if (Entity* remembered = rememberedEntity(key)) {
         return remembered;
     }
-    static LastEntityName last;
-    if (defineName != last.defineName || kind != last.kind) {
-        last.name = entityNameText(define, last.buffer, last.kept);
-        last.defineName = defineName;
-        last.kind = kind;
-    }
-    const std::string_view name = last.name;
-    Entity* entity =
-        create ? createEntity(symbol, define, name, kind, last.kept) : registry.find(kind, name);
+    EntityRegistry& registry = entityRegistry();
+    Entity* entity = registry.find(key.kind, nameOf(key));
     if (entity != nullptr) {
-        registry.remember(defineName, entity);
+        registry.remember(key.defineName, entity);
     }
     return entity;
 }
@@ -150,13 +185,14 @@ bool entityKeyLess(const Entity& a, const Entity& b) {
     return entityKeyLess(a.kind(), a.name(), b.kind(), b.name());
 }
 
-EntityRegistry::Slot EntityRegistry::findSlotOf(EntityKind kind, std::string_view name) const {
+EntityRegistry::Slot EntityRegistry::probe(EntityKind kind, std::string_view name,
+                                           std::size_t& at) const {
     if (m_index.empty()) {
         return 0;
     }
     const std::size_t mask = m_index.size() - 1;
-    for (std::size_t slot = keyHash(kind, name) & mask;; slot = (slot + 1) & mask) {
-        const Slot entity = m_index[slot];
+    for (at = keyHash(kind, name) & mask;; at = (at + 1) & mask) {
+        const Slot entity = m_index[at];
         if (entity == 0) {
             return 0;
         }
@@ -167,19 +203,28 @@ EntityRegistry::Slot EntityRegistry::findSlotOf(EntityKind kind, std::string_vie
     }
 }
 
+EntityRegistry::Slot EntityRegistry::findSlotOf(EntityKind kind, std::string_view name) const {
+    std::size_t at = 0;
+    return probe(kind, name, at);
+}
+
 Entity* EntityRegistry::find(EntityKind kind, std::string_view name) const {
     const Slot entity = findSlotOf(kind, name);
     return entity == 0 ? nullptr : const_cast<Entity*>(&m_entities[entity - 1]);
 }
 
-Entity* EntityRegistry::insert(const Entity& entity, bool nameIsKept) {
-    if (Entity* stored = find(entity.kind(), entity.name())) {
-        return stored;
+std::pair<EntityRegistry::Slot, bool> EntityRegistry::findOrStore(const Entity& entity,
+                                                                  bool nameIsKept, bool takeId) {
+    std::size_t at = 0;
+    if (const Slot found = probe(entity.kind(), entity.name(), at)) {
+        return {found, true};
     }
     if (!hasRoomForOneMore(m_entities.size(), m_index.size())) {
         growIndex();
+        probe(entity.kind(), entity.name(), at);
     }
-    const std::int32_t id = entity.id();
+    // The id is taken only once the entity is sure to be new.
+    const std::int32_t id = takeId ? static_cast<std::int32_t>(takeNextEntityId()) : entity.id();
     if (id > 0 && static_cast<std::size_t>(id) >= m_byId.size()) {
         // Ids come in creation order, one more slot at a time, so the table
         // grows by the vector's usual factor.
@@ -187,19 +232,28 @@ Entity* EntityRegistry::insert(const Entity& entity, bool nameIsKept) {
     }
     m_defineNames.push_back(nullptr);
     Entity& stored = m_entities.emplace_back(entity);
+    stored.setId(id);
     if (!nameIsKept) {
         stored.setName(keepName(entity.name()));
     }
     if (id > 0 && m_byId[id] == nullptr) {
         m_byId[id] = &stored;
     }
-    const std::size_t mask = m_index.size() - 1;
-    std::size_t slot = keyHash(stored.kind(), stored.name()) & mask;
-    while (m_index[slot] != 0) {
-        slot = (slot + 1) & mask;
+    m_index[at] = static_cast<Slot>(m_entities.size());
+    return {static_cast<Slot>(m_entities.size()), false};
+}
+
+Entity* EntityRegistry::insert(const Entity& entity, bool nameIsKept) {
+    return &m_entities[findOrStore(entity, nameIsKept, false).first - 1];
+}
+
+EntityLookup EntityRegistry::findOrCreate(const Entity& entity, bool nameIsKept,
+                                          const char* defineName) {
+    const auto [stored, found] = findOrStore(entity, nameIsKept, true);
+    if (defineName != nullptr) {
+        rememberSlot(defineName, stored);
     }
-    m_index[slot] = static_cast<Slot>(m_entities.size());
-    return &stored;
+    return {&m_entities[stored - 1], found};
 }
 
 Entity* EntityRegistry::rememberedFor(const char* defineName, EntityKind kind) const {
@@ -220,7 +274,13 @@ Entity* EntityRegistry::rememberedFor(const char* defineName, EntityKind kind) c
 
 void EntityRegistry::remember(const char* defineName, const Entity* entity) {
     const Slot stored = findSlotOf(entity->kind(), entity->name());
-    if (stored == 0 || m_defineNames[stored - 1] != nullptr) {
+    if (stored != 0) {
+        rememberSlot(defineName, stored);
+    }
+}
+
+void EntityRegistry::rememberSlot(const char* defineName, Slot stored) {
+    if (m_defineNames[stored - 1] != nullptr) {
         return;
     }
     if (!hasRoomForOneMore(m_rememberedCount, m_remembered.size())) {
@@ -338,7 +398,9 @@ Entity* insertEntity(const Entity& entity) {
 
 Entity* findOrCreateEntity(P_Symbol* symbol, P_Define* define, std::string_view name,
                            EntityKind kind) {
-    return createEntity(symbol, define, name, kind, false);
+    return entityRegistry()
+        .findOrCreate(newEntity(symbol, define, name, kind), false, nullptr)
+        .entity;
 }
 
 std::string entityNameOfDefine(P_Define* define) {
@@ -347,20 +409,23 @@ std::string entityNameOfDefine(P_Define* define) {
     return std::string(entityNameText(define, buffer, kept));
 }
 
-Entity* findEntityForDefine(P_Symbol* symbol, P_Define* define) {
-    const EntityKind kind = classifySymbol(symbol, define);
-    if (kind == EntityKinds::kNone) {
-        return nullptr;
-    }
-    return entityOfKind(symbol, define, kind, false);
+Entity* findEntityForDefine(P_Symbol* /*symbol*/, P_Define* define) {
+    static std::string name;
+    DefineKey key(define, name);
+    return key.kind == EntityKinds::kNone ? nullptr : findOf(key);
 }
 
 Entity* findOrCreateEntityForDefine(P_Symbol* symbol, P_Define* define) {
-    const EntityKind kind = classifySymbol(symbol, define);
-    if (kind == EntityKinds::kNone) {
-        return nullptr;
+    return lookUpEntityForDefine(symbol, define).entity;
+}
+
+EntityLookup lookUpEntityForDefine(P_Symbol* symbol, P_Define* define) {
+    static std::string name;
+    DefineKey key(define, name);
+    if (key.kind == EntityKinds::kNone) {
+        return {};
     }
-    return entityOfKind(symbol, define, kind, true);
+    return findOrCreateOf(symbol, key);
 }
 
 Entity* findEntityForSymbol(P_Symbol* symbol) {
@@ -392,4 +457,52 @@ Entity* findOrCreateEntityForSymbol(P_Symbol* symbol) {
         return findOrCreateEntityForDefine(symbol, definition);
     }
     return nullptr;
+}
+
+// The entity is looked for under the definition (else the kind-C define) and
+// made under the kind-C define (else the definition). Where both are one
+// define, or name one entity, one probe finds or makes it; only two defines
+// that name two entities take a find and then a find-or-create.
+EntityLookup lookUpEntityForSymbol(P_Symbol* symbol) {
+    if (symbol == nullptr) {
+        return {};
+    }
+    static std::string lookedName;
+    static std::string madeName;
+    P_Define* definition = findDefinitionDefine(symbol);
+    DefineKey looked(definition != nullptr ? definition : findKindCDefine(symbol), lookedName);
+    if (looked.kind != EntityKinds::kNone) {
+        if (Entity* remembered = rememberedEntity(looked)) {
+            return {remembered, true};
+        }
+    }
+    P_Define* kindCDefine = definition != nullptr ? findKindCDefine(symbol) : looked.define;
+    if (kindCDefine == looked.define) {
+        if (looked.kind == EntityKinds::kNone) {
+            return {};
+        }
+        return findOrCreateUnremembered(symbol, looked, definition);
+    }
+    // Here looked is the definition, and kindCDefine another define or null.
+    DefineKey made(kindCDefine, madeName);
+    if (made.kind == EntityKinds::kNone) {
+        if (looked.kind == EntityKinds::kNone) {
+            return {};
+        }
+        return findOrCreateUnremembered(symbol, looked);
+    }
+    if (looked.kind != EntityKinds::kNone) {
+        if (nameOneEntity(looked, made)) {
+            return findOrCreateUnremembered(symbol, looked, definition, kindCDefine);
+        }
+        if (Entity* found = findOf(looked)) {
+            return {found, true};
+        }
+    }
+    // Not found under the definition: the kind-C define's entity, found or
+    // made, takes the definition.
+    EntityLookup lookup = findOrCreateOf(symbol, made);
+    lookup.entity->setDefinition(definition);
+    lookup.found = false;
+    return lookup;
 }

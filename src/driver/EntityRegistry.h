@@ -6,12 +6,20 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "driver/Entity.h"
 
 class P_Define;
 class P_Symbol;
+
+// What a lookup that finds or creates an entity gives: the entity (null when
+// none is made) and whether it was found rather than created.
+struct EntityLookup {
+    Entity* entity = nullptr;
+    bool found = false;
+};
 
 // The registry of entities: exactly one entity per (kind, name), each with an
 // id of its own, 1, 2, 3 ... in order of creation, never reused.
@@ -28,7 +36,8 @@ bool entityKeyLess(const Entity& a, const Entity& b);
 // never its kind or name. A stored entity's name is a copy that the registry
 // keeps until exit. Entities are found by key through a hash index and by id
 // through an id-indexed table; EntityKeyOrderWalk walks them in key order.
-// Entities enter it only through insert (insertEntity, findOrCreateEntity).
+// Entities enter it only through insert (insertEntity) and findOrCreate
+// (findOrCreateEntity and the entities of defines and symbols).
 // Not copyable; single-threaded.
 class EntityRegistry {
 public:
@@ -50,6 +59,14 @@ public:
     // that id (withId); the table of ids holds a slot for every id up to the
     // largest. Throws std::bad_alloc.
     Entity* insert(const Entity& entity, bool nameIsKept = false);
+
+    // The stored entity of the kind and name of entity, found with one probe
+    // of the index; when there is none, a copy of entity stored as insert
+    // stores it (nameIsKept alike) but with the next entity id
+    // (takeNextEntityId), which is taken only then. Either way the entity is
+    // remembered under defineName (remember) when that is not null. Throws
+    // std::bad_alloc.
+    EntityLookup findOrCreate(const Entity& entity, bool nameIsKept, const char* defineName);
 
     // The entity stored first with the id, or null (for every id below 1).
     Entity* withId(std::int32_t id) const {
@@ -78,7 +95,14 @@ private:
     // a free slot.
     using Slot = std::uint32_t;
 
+    // The slot of the stored entity of kind and name, or 0; then at is the
+    // free index slot where the probe ended (any value for an empty index).
+    Slot probe(EntityKind kind, std::string_view name, std::size_t& at) const;
     Slot findSlotOf(EntityKind kind, std::string_view name) const;
+    // The stored entity of entity's key, or a new copy (with a new id when
+    // takeId is set) and whether it was there already.
+    std::pair<Slot, bool> findOrStore(const Entity& entity, bool nameIsKept, bool takeId);
+    void rememberSlot(const char* defineName, Slot stored);
     std::string_view keepName(std::string_view name);
     void growIndex();
     void growRemembered();
@@ -169,9 +193,22 @@ Entity* findOrCreateEntityForDefine(P_Symbol* symbol, P_Define* define);
 // when none exists. Never creates one.
 Entity* findEntityForSymbol(P_Symbol* symbol);
 
+// findEntityForDefine, else findOrCreateEntityForDefine, in one lookup of the
+// registry: found is set when the entity existed. Throws std::bad_alloc.
+EntityLookup lookUpEntityForDefine(P_Symbol* symbol, P_Define* define);
+
 // The entity of a symbol, created when new: named after its kind-C define
 // when it has one that makes an entity, and then given the symbol's
 // definition (when it has one) even when the entity existed already;
 // otherwise the entity of its definition. Null for a null symbol or when
 // neither define makes an entity. Throws std::bad_alloc.
 Entity* findOrCreateEntityForSymbol(P_Symbol* symbol);
+
+// findEntityForSymbol, else findOrCreateEntityForSymbol, in one pass: the
+// symbol's definition and kind-C define are chosen once, each classified
+// once, and where both name one entity the registry is probed once, finding
+// or creating it. found is set when findEntityForSymbol would have given the
+// entity; otherwise the entity is the one findOrCreateEntityForSymbol gives,
+// which may have existed under the kind-C define's name already (and is then
+// given the symbol's definition). Throws std::bad_alloc.
+EntityLookup lookUpEntityForSymbol(P_Symbol* symbol);

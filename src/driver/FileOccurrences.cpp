@@ -61,13 +61,12 @@ void registerOccurrences(Entity* entity, bool noFile) {
     }
 }
 
-// entityForSymbol for a symbol whose entity findEntityForSymbol did not find.
-Entity* createEntityForSymbol(P_Symbol* symbol, bool noFile) {
-    Entity* entity = findOrCreateEntityForSymbol(symbol);
-    if (entity == nullptr) {
-        return nullptr;
-    }
-    if (entity->kindCDefine() == nullptr && entityDefine(*entity) == nullptr) {
+// The entity of a lookup; one that was not found registers its occurrences
+// when it has a define.
+Entity* withOccurrences(const EntityLookup& lookup, bool noFile) {
+    Entity* entity = lookup.entity;
+    if (entity == nullptr || lookup.found ||
+        (entity->kindCDefine() == nullptr && entityDefine(*entity) == nullptr)) {
         return entity;
     }
     registerOccurrences(entity, noFile);
@@ -145,10 +144,7 @@ FileOccurrenceMap& fileOccurrences() {
 }
 
 Entity* entityForSymbol(P_Symbol* symbol, bool noFile) {
-    if (Entity* existing = findEntityForSymbol(symbol)) {
-        return existing;
-    }
-    return createEntityForSymbol(symbol, noFile);
+    return withOccurrences(lookUpEntityForSymbol(symbol), noFile);
 }
 
 Entity* SymbolEntityMemory::entityForSymbol(P_Symbol* symbol, bool noFile) {
@@ -156,21 +152,13 @@ Entity* SymbolEntityMemory::entityForSymbol(P_Symbol* symbol, bool noFile) {
     if (remembered != m_found.end()) {
         return remembered->second;
     }
-    if (Entity* existing = findEntityForSymbol(symbol)) {
-        m_found.emplace(symbol, existing);
-        return existing;
+    const EntityLookup lookup = lookUpEntityForSymbol(symbol);
+    if (lookup.found) {
+        m_found.emplace(symbol, lookup.entity);
     }
-    return createEntityForSymbol(symbol, noFile);
+    return withOccurrences(lookup, noFile);
 }
 
 Entity* entityForDefine(P_Define* define, bool noFile) {
-    if (Entity* existing = findEntityForDefine(nullptr, define)) {
-        return existing;
-    }
-    Entity* entity = findOrCreateEntityForDefine(nullptr, define);
-    if (entity == nullptr) {
-        return nullptr;
-    }
-    registerOccurrences(entity, noFile);
-    return entity;
+    return withOccurrences(lookUpEntityForDefine(nullptr, define), noFile);
 }

@@ -78,7 +78,8 @@ FileOccurrenceMap& fileOccurrences();
 // each under the path key of its define's file, or, when noFile is true or
 // the define is of kind S (S or P, but neither P nor X), under "../..": the
 // entity's file path (declaration) or definition path (definition) is then
-// set to "../.." and the entity joins noFileEntities. Throws std::bad_alloc.
+// set to "../.." and the entity joins noFileEntities. The find and the
+// find-or-create are one pass (lookUpEntityForSymbol). Throws std::bad_alloc.
 Entity* entityForSymbol(P_Symbol* symbol, bool noFile);
 
 // entityForSymbol with a memory, for a walk over a model that does not change
@@ -103,7 +104,8 @@ private:
 };
 
 // The same for one define: findEntityForDefine and
-// findOrCreateEntityForDefine without a symbol; an entity made this way has
+// findOrCreateEntityForDefine without a symbol, in one lookup
+// (lookUpEntityForDefine); an entity made this way has
 // the define as its kind-C define (and as its definition when it is one).
 // Throws std::bad_alloc.
 Entity* entityForDefine(P_Define* define, bool noFile);

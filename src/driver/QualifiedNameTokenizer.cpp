@@ -1,66 +1,29 @@
 #include "driver/QualifiedNameTokenizer.h"
 
-#include <cstddef>
-#include <cstring>
-
 #include "util/U_QualifiedNameEncoding.h"
+#include "util/U_QualifiedNameRewriter.h"
 
 namespace {
 
 using namespace TokenizerState;
-using namespace U_QualifiedNameBytes;
 using namespace U_QualifiedNameMarker;
 
-// One pass over the name. The bytes from m_read on are not scanned yet and
-// are exactly as given; the bytes before m_write are the result. The two
-// differ only after a closing '@' has been erased, so erasing costs no
-// shifting of the rest of the name.
+// One pass over the name, rewriting it in place (U_QualifiedNameRewriter).
 class Tokenizer {
 public:
-    Tokenizer(TokenizerStateStack& states, std::string& name)
-        : m_states(states), m_name(name), m_data(name.data()), m_size(name.size()) {}
+    Tokenizer(TokenizerStateStack& states, std::string& name) : m_states(states), m_name(name) {}
 
     void run() {
         m_states.push_back(kTopLevel);
-        while (m_read < m_size) {
-            step(m_data[m_read]);
+        while (!m_name.atEnd()) {
+            step(m_name.current());
         }
-        if (m_write != m_size) {
-            m_name.resize(m_write);
-        }
+        m_name.finish();
     }
 
 private:
-    // Takes the current byte into the result, as it is or replaced.
-    void keep() { keepAs(m_data[m_read]); }
-    void keepAs(char byte) {
-        m_data[m_write++] = byte;
-        ++m_read;
-    }
-
-    // Takes the bytes up to (not including) end into the result unchanged.
-    void keepUpTo(std::size_t end) {
-        if (m_write != m_read) {
-            std::memmove(m_data + m_write, m_data + m_read, end - m_read);
-        }
-        m_write += end - m_read;
-        m_read = end;
-    }
-
-    void keepIdentifier() {
-        std::size_t end = m_read;
-        while (end < m_size && isIdentifierByte(m_data[end])) {
-            ++end;
-        }
-        keepUpTo(end);
-    }
-
-    // The first '@' at or after from, or the end of the name.
-    std::size_t nextAt(std::size_t from) const {
-        const void* found = std::memchr(m_data + from, '@', m_size - from);
-        return found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - m_data)
-                                : m_size;
-    }
+    void keep() { m_name.keep(); }
+    void keepAs(char byte) { m_name.keepAs(byte); }
 
     void push(std::int32_t state) { m_states.push_back(state); }
     void pop() { m_states.pop_back(); }  // kTopLevel below is never popped
@@ -90,23 +53,7 @@ private:
     // One name component after "::". Ends with kComponentStart popped and the
     // byte where the scan stopped not yet taken: the state below looks at it.
     void scanComponent() {
-        if (m_data[m_read] == '@') {
-            keep();
-            if (m_size - m_read >= 2 && isSpecialNameCode(m_data[m_read], m_data[m_read + 1])) {
-                keepIdentifier();
-            } else {
-                std::size_t closing = nextAt(m_read);
-                if (closing < m_size) {
-                    // The word is not scanned; its closing '@' is erased.
-                    keepUpTo(closing);
-                    ++m_read;
-                }
-            }
-        } else if (isIdentifierStart(m_data[m_read])) {
-            keepIdentifier();
-        } else {
-            keepUpTo(nextAt(m_read));
-        }
+        m_name.keepComponent();
         pop();
     }
 
@@ -199,11 +146,7 @@ private:
     }
 
     TokenizerStateStack& m_states;
-    std::string& m_name;
-    char* m_data;
-    std::size_t m_size;
-    std::size_t m_read = 0;
-    std::size_t m_write = 0;
+    U_QualifiedNameRewriter m_name;
 };
 
 }  // namespace

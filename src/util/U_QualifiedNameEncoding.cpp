@@ -1,13 +1,12 @@
 #include "util/U_QualifiedNameEncoding.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "util/U_InternName.h"
+#include "util/U_QualifiedNameRewriter.h"
 
 namespace {
 
-using namespace U_QualifiedNameBytes;
 using namespace U_QualifiedNameMarker;
 
 // The scanner's states; the state on top of the stack decides.
@@ -49,101 +48,52 @@ struct NeedsLook {
 
 constexpr NeedsLook kNeedsLook;
 
-// One pass over the text. The bytes from m_read on are the part not scanned
-// yet, exactly as they were given; the bytes before m_write are the result.
-// The two positions differ only after a closing '@' has been dropped, so the
-// removal costs no shifting of the rest of the text.
+// One pass over the text, rewriting it in place (U_QualifiedNameRewriter).
 class Encoder {
 public:
     Encoder(std::string& text, U_QualifiedNameStateStack& states)
-        : m_text(text), m_data(text.data()), m_size(text.size()), m_states(states) {}
+        : m_text(text), m_states(states) {}
 
     void run() {
         m_states.push(kTopLevel);
-        while (m_read < m_size) {
+        const char* data = m_text.data();
+        const std::size_t size = m_text.size();
+        while (!m_text.atEnd()) {
             std::uint32_t current = state();
             if (current < kStateCount) {
                 // Bytes that the state passes over are taken in one run.
                 const bool* needsLook = kNeedsLook.byState[current];
-                std::size_t end = m_read;
-                while (end < m_size && !needsLook[static_cast<unsigned char>(m_data[end])]) {
+                std::size_t end = m_text.position();
+                while (end < size && !needsLook[static_cast<unsigned char>(data[end])]) {
                     ++end;
                 }
-                if (end != m_read) {
-                    keepUpTo(end);
+                if (end != m_text.position()) {
+                    m_text.keepUpTo(end);
                     continue;
                 }
             }
-            step(static_cast<unsigned char>(m_data[m_read]));
+            step(static_cast<unsigned char>(m_text.current()));
         }
-        if (m_write != m_size) {
-            m_text.resize(m_write);
-        }
+        m_text.finish();
     }
 
 private:
     std::uint32_t state() const { return m_states.empty() ? kTopLevel : m_states.top(); }
 
-    // True when the current byte and the one after it are "::" (at the end
-    // of the text the byte after is the terminating NUL).
+    // True when the current byte and the one after it are "::".
     bool atDoubleColon(unsigned char byte) const {
-        return byte == ':' && m_read + 1 < m_size && m_data[m_read + 1] == ':';
+        const std::size_t next = m_text.position() + 1;
+        return byte == ':' && next < m_text.size() && m_text.data()[next] == ':';
     }
 
-    // Takes the current byte into the result as it is, or as replacement.
-    void keep() { keepAs(m_data[m_read]); }
-    void keepAs(char replacement) {
-        m_data[m_write++] = replacement;
-        ++m_read;
-    }
-
-    // Takes the bytes up to (not including) end into the result unchanged.
-    void keepUpTo(std::size_t end) {
-        if (m_write != m_read) {
-            std::memmove(m_data + m_write, m_data + m_read, end - m_read);
-        }
-        m_write += end - m_read;
-        m_read = end;
-    }
-
-    void keepIdentifierRun() {
-        std::size_t end = m_read;
-        while (end < m_size && isIdentifierByte(m_data[end])) {
-            ++end;
-        }
-        keepUpTo(end);
-    }
-
-    // The first '@' at or after from, or the end of the text.
-    std::size_t nextAt(std::size_t from) const {
-        if (from >= m_size) {
-            return m_size;
-        }
-        const void* found = std::memchr(m_data + from, '@', m_size - from);
-        return found != nullptr ? static_cast<const char*>(found) - m_data : m_size;
-    }
+    void keep() { m_text.keep(); }
+    void keepAs(char replacement) { m_text.keepAs(replacement); }
 
     // The first byte of a component after "::". Ends with the component
     // state popped; the byte where it stops is looked at again in the state
     // below.
-    void startComponent(unsigned char byte) {
-        if (byte == '@') {
-            keep();
-            if (m_size - m_read >= 2 && isSpecialNameCode(m_data[m_read], m_data[m_read + 1])) {
-                keepIdentifierRun();
-            } else {
-                std::size_t closing = nextAt(m_read);
-                if (closing < m_size) {
-                    // The quoted text is not scanned; its closing '@' is dropped.
-                    keepUpTo(closing);
-                    ++m_read;
-                }
-            }
-        } else if (isIdentifierStart(m_data[m_read])) {
-            keepIdentifierRun();
-        } else {
-            keepUpTo(nextAt(m_read + 1));
-        }
+    void startComponent() {
+        m_text.keepComponent();
         m_states.pop();
     }
 
@@ -173,7 +123,7 @@ private:
                 }
                 return keep();
             case kComponentStart:
-                return startComponent(byte);
+                return startComponent();
             case kTemplateArguments:
                 switch (byte) {
                     case '(':
@@ -248,12 +198,8 @@ private:
         keep();
     }
 
-    std::string& m_text;
-    char* m_data;
-    std::size_t m_size;
+    U_QualifiedNameRewriter m_text;
     U_QualifiedNameStateStack& m_states;
-    std::size_t m_read = 0;
-    std::size_t m_write = 0;
 };
 
 }  // namespace

@@ -40,7 +40,7 @@ public:
             U_RefPtr<P_Define> def = parseDefineRecord(defineLine(step.line));
             ASSERT_TRUE(def.isSet());
             m_defines.push_back(def);
-            std::vector<U_RefPtr<P_Define>> list = DefineMaps::instance().linkDefine(def);
+            std::vector<U_RefPtr<P_Define>> list = DefineLinking::instance().linkDefine(def);
             ASSERT_EQ(list.size(), step.handedOn.size());
             for (std::size_t j = 0; j < list.size(); ++j) {
                 expectIs(list[j], step.handedOn[j]);
@@ -211,7 +211,7 @@ TEST(DefineLinking, FunctionAtUnknownLocationIsReportedOnStandardErrorAndStaysUn
     ASSERT_TRUE(def.isSet());
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    std::vector<U_RefPtr<P_Define>> list = DefineMaps::instance().linkDefine(def);
+    std::vector<U_RefPtr<P_Define>> list = DefineLinking::instance().linkDefine(def);
     std::string err = testing::internal::GetCapturedStderr();
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(err, "Should never ever get here\n");
@@ -223,7 +223,7 @@ TEST(DefineLinking, FunctionAtUnknownLocationIsReportedOnStandardErrorAndStaysUn
 }
 
 TEST(DefineLinking, UnsetDefineGivesEmptyList) {
-    EXPECT_TRUE(DefineMaps::instance().linkDefine(U_RefPtr<P_Define>()).empty());
+    EXPECT_TRUE(DefineLinking::instance().linkDefine(U_RefPtr<P_Define>()).empty());
     EXPECT_TRUE(templateDefines().empty());
 }
 
@@ -242,7 +242,7 @@ TEST(DefineLinking, TemplateDefinesHoldTemplateDefinesAndCopiesInDefineOrder) {
         U_RefPtr<P_Define> def = parseDefineRecord(defineLine(line));
         ASSERT_TRUE(def.isSet());
         read.push_back(def);
-        for (const U_RefPtr<P_Define>& handed : DefineMaps::instance().linkDefine(def)) {
+        for (const U_RefPtr<P_Define>& handed : DefineLinking::instance().linkDefine(def)) {
             if (handed != def) {
                 copies.push_back(handed);
             }
@@ -283,7 +283,7 @@ void PrintTo(const CutCase& cutCase, std::ostream* out) {
 class CutMarkedRange : public testing::TestWithParam<CutCase> {};
 
 TEST_P(CutMarkedRange, CutsFromLastOpeningThroughLastClosingMarker) {
-    EXPECT_EQ(DefineMaps::cutMarkedRange(GetParam().name), GetParam().expected);
+    EXPECT_EQ(DefineLinking::cutMarkedRange(GetParam().name), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CutMarkedRange,

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "anlsrslt/P_DefineDerivedNames.h"
@@ -259,6 +261,136 @@ TEST(EntityRegistry, SymbolWithoutKindCDefineUsesItsDefinition) {
     EXPECT_EQ(entity->kindCDefine(), definition.pointer());
     EXPECT_EQ(findEntityForSymbol(symbol.pointer()), entity);
 }
+
+// The one-pass lookup of a symbol's entity gives what looking it up by its
+// definition (else kind-C define) and then finding or making it by its kind-C
+// define (else definition) gives. Each case runs in a process of its own, on
+// an empty registry into which the entities named in `seeded` (functions) are
+// put first; they take the ids from 1.
+struct SymbolLookupCase {
+    const char* title;
+    const char* defines;      // keys of symbolCaseDefine in symbol order, blank-separated
+    const char* seeded;       // entity names, blank-separated
+    const char* entity;       // keyText of the entity given, or "" for none
+    bool found;               // whether findEntityForSymbol would give it
+    const char* kindCDefine;  // key of the entity's kind-C define, or ""
+    const char* definition;   // key of the entity's definition, or ""
+    bool foundAgain;          // what a second lookup says
+    std::size_t entities;     // in the registry after both lookups
+};
+
+void PrintTo(const SymbolLookupCase& c, std::ostream* out) {
+    *out << c.title;
+}
+
+// The defines the cases build their symbols of. "declaration", "definition"
+// and "sameName" make the entity "area()", "other" makes "walk()"; the two
+// typedefs make none.
+U_RefPtr<P_Define> symbolCaseDefine(const std::string& key) {
+    if (key == "declaration") {
+        return function("area(int)", P_DefineKind::kC, 1);
+    }
+    if (key == "definition") {
+        return function("area(long)", P_DefineKind::kDefinition, 9);
+    }
+    if (key == "sameName") {
+        return function("area(int)", P_DefineKind::kDefinition, 9);
+    }
+    if (key == "other") {
+        return function("walk(int)", P_DefineKind::kDefinition, 9);
+    }
+    if (key == "typedef") {
+        return makeDefine({"T", "/src/a.cpp", 1, P_DefineKind::kC, P_DefineSpace::kT});
+    }
+    EXPECT_EQ(key, "typedefDefinition");
+    return makeDefine({"U", "/src/a.cpp", 9, P_DefineKind::kDefinition, P_DefineSpace::kT});
+}
+
+// The blank-separated words of text.
+std::vector<std::string> words(std::string_view text) {
+    std::vector<std::string> result;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(' '), text.size());
+        if (end != 0) {
+            result.emplace_back(text.substr(0, end));
+        }
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return result;
+}
+
+class SymbolLookup : public testing::TestWithParam<SymbolLookupCase> {};
+
+TEST_P(SymbolLookup, FindsOrMakesTheEntityInOnePass) {
+    const SymbolLookupCase& c = GetParam();
+    const std::vector<std::string> keys = words(c.defines);
+    std::vector<U_RefPtr<P_Define>> defines;
+    for (const std::string& key : keys) {
+        defines.push_back(symbolCaseDefine(key));
+    }
+    U_RefPtr<P_Symbol> symbol(new P_Symbol(defines.front()));
+    for (std::size_t index = 1; index < defines.size(); ++index) {
+        symbol->addDefine(defines[index]);
+    }
+    const std::vector<std::string> seeded = words(c.seeded);
+    for (const std::string& name : seeded) {
+        findOrCreateEntity(nullptr, nullptr, name, EntityKinds::kFunction);
+    }
+    // The key of a define of the symbol, "" for null.
+    const auto keyOf = [&](const P_Define* define) -> std::string {
+        for (std::size_t index = 0; index < defines.size(); ++index) {
+            if (defines[index].pointer() == define) {
+                return keys[index];
+            }
+        }
+        return define == nullptr ? "" : "?";
+    };
+    const EntityLookup lookup = lookUpEntityForSymbol(symbol.pointer());
+    if (*c.entity == '\0') {
+        EXPECT_EQ(lookup.entity, nullptr);
+        EXPECT_EQ(lookUpEntityForSymbol(symbol.pointer()).entity, nullptr);
+        return;
+    }
+    ASSERT_NE(lookup.entity, nullptr);
+    EXPECT_EQ(keyText(*lookup.entity), c.entity);
+    EXPECT_EQ(lookup.found, c.found);
+    EXPECT_EQ(keyOf(lookup.entity->kindCDefine()), c.kindCDefine);
+    EXPECT_EQ(keyOf(lookup.entity->definition()), c.definition);
+    const EntityLookup again = lookUpEntityForSymbol(symbol.pointer());
+    EXPECT_EQ(again.entity, lookup.entity);
+    EXPECT_EQ(again.found, c.foundAgain);
+    EXPECT_EQ(findEntityForSymbol(symbol.pointer()) != nullptr, c.foundAgain);
+    EXPECT_EQ(entityRegistry().size(), c.entities);
+}
+
+const SymbolLookupCase kSymbolLookupCases[] = {
+    {"DeclarationAndDefinitionOfOneNameMakeTheEntity", "declaration definition", "", "f area() #1",
+     false, "declaration", "definition", true, 1},
+    {"DeclarationAndDefinitionOfOneEncodedNameMakeTheEntity", "declaration sameName", "",
+     "f area() #1", false, "declaration", "sameName", true, 1},
+    {"ExistingEntityIsFoundAndLeftAsItIs", "declaration definition", "walk() area()", "f area() #2",
+     true, "", "", true, 2},
+    {"DefinitionOfAnotherNameJoinsTheDeclarationsNewEntity", "declaration other", "", "f area() #1",
+     false, "declaration", "other", false, 1},
+    {"DefinitionOfAnotherNameJoinsTheDeclarationsExistingEntity", "declaration other", "area()",
+     "f area() #1", false, "", "other", false, 1},
+    {"EntityOfTheDefinitionsNameIsFoundFirst", "declaration other", "walk()", "f walk() #1", true,
+     "", "", true, 1},
+    {"DefinitionAloneMakesTheEntity", "definition", "", "f area() #1", false, "definition",
+     "definition", true, 1},
+    {"DeclarationAloneMakesTheEntity", "declaration", "", "f area() #1", false, "declaration", "",
+     true, 1},
+    {"DeclarationThatMakesNoEntityLeavesItToTheDefinition", "typedef other", "", "f walk() #1",
+     false, "other", "other", true, 1},
+    {"DefinitionThatMakesNoEntityStillJoinsTheDeclarationsEntity", "declaration typedefDefinition",
+     "", "f area() #1", false, "declaration", "typedefDefinition", false, 1},
+    {"DefinesThatMakeNoEntityGiveNone", "typedef", "", "", false, "", "", false, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SymbolLookup, testing::ValuesIn(kSymbolLookupCases),
+                         [](const testing::TestParamInfo<SymbolLookupCase>& info) {
+                             return info.param.title;
+                         });
 
 // An entity's name is the define's name in printable form, a function's first
 // parameter blanked, without any blank; it agrees with the model's own
