@@ -1,6 +1,6 @@
 #include "anlsrslt/DefineIterators.h"
 
-#include "anlsrslt/DefineLinking.h"
+#include "anlsrslt/DefineMaps.h"
 #include "anlsrslt/IterCont.h"
 #include "anlsrslt/P_DefineIter.h"
 #include "anlsrslt/P_Symbol.h"

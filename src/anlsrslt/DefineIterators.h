@@ -10,7 +10,7 @@ class P_Symbol;
 // three share one id space and are moved, read and tested with the same
 // next, current and at-end functions:
 // - getFirstDefine: every template define and every kind-X copy that define
-//   linking keeps (templateDefines, DefineLinking.h), in the set's order
+//   linking keeps (templateDefines, DefineMaps.h), in the set's order
 //   (P_DefineCompare);
 // - getFirstSymbolDefine: the defines of a symbol (P_getSymbolDefines,
 //   P_Symbol.h), in the set's order;

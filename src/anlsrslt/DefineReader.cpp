@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "anlsrslt/DefineCallbacks.h"
-#include "anlsrslt/DefineLinking.h"
+#include "anlsrslt/DefineMaps.h"
 #include "anlsrslt/DefineRecordParser.h"
 #include "anlsrslt/P_Define.h"
 #include "anlsrslt/P_Symbol.h"
@@ -33,7 +33,7 @@ void readDefineRecord(const std::string& line) {
     static std::vector<U_RefPtr<P_Define>> spare;
     std::vector<U_RefPtr<P_Define>> defines;
     defines.swap(spare);
-    DefineLinking::instance().linkDefine(rec, defines, name.holdsTemplateOpen);
+    DefineMaps::instance().linkDefine(rec, defines, name.holdsTemplateOpen);
     // Linking hands on defines of the name read (the define, its copy, a
     // parked definition of that name), which share its key. The key is
     // asked for where the symbol table would ask for it, after linking.

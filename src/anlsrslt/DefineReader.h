@@ -15,7 +15,7 @@
 //    effect and without a message;
 // 3. drops the define when nobody listens (no define callback and no
 //    define-complete hook registered): nothing is linked, stored or told;
-// 4. hands it to define linking (DefineLinking::linkDefine), which returns the
+// 4. hands it to define linking (DefineMaps::linkDefine), which returns the
 //    defines to place;
 // 5. for each of them, in order: the symbol table places it
 //    (SymbolTable::addDefine), then the define callbacks that the result

@@ -42,7 +42,7 @@
 #include "anlsrslt/CrossModuleAnalysisNames.h"
 #include "anlsrslt/DefineCallbacks.h"
 #include "anlsrslt/DefineIterators.h"
-#include "anlsrslt/DefineLinking.h"
+#include "anlsrslt/DefineMaps.h"
 #include "anlsrslt/DiagnosticCallbacks.h"
 #include "anlsrslt/ErrorFileReader.h"
 #include "anlsrslt/ExternVarIterators.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "anlsrslt/DefineCallbacks.h"
-#include "anlsrslt/DefineLinking.h"
+#include "anlsrslt/DefineMaps.h"
 #include "anlsrslt/P_Define.h"
 #include "anlsrslt/P_Symbol.h"
 #include "anlsrslt/SymbolTable.h"

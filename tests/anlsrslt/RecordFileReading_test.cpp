@@ -11,7 +11,7 @@
 
 #include "ReadDriverFixture.h"
 #include "anlsrslt/DefineCallbacks.h"
-#include "anlsrslt/DefineLinking.h"
+#include "anlsrslt/DefineMaps.h"
 #include "anlsrslt/ExternVarRecord.h"
 #include "anlsrslt/IncludeLocationMap.h"
 #include "anlsrslt/MetricLookup.h"

@@ -1,4 +1,4 @@
-#include "anlsrslt/DefineLinking.h"
+#include "anlsrslt/DefineMaps.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ public:
             U_RefPtr<P_Define> def = parseDefineRecord(defineLine(step.line));
             ASSERT_TRUE(def.isSet());
             m_defines.push_back(def);
-            std::vector<U_RefPtr<P_Define>> list = DefineLinking::instance().linkDefine(def);
+            std::vector<U_RefPtr<P_Define>> list = DefineMaps::instance().linkDefine(def);
             ASSERT_EQ(list.size(), step.handedOn.size());
             for (std::size_t j = 0; j < list.size(); ++j) {
                 expectIs(list[j], step.handedOn[j]);
@@ -93,9 +93,9 @@ void PrintTo(const Scenario& scenario, std::ostream* out) {
     *out << scenario.title;
 }
 
-class DefineLinkingScenario : public testing::TestWithParam<Scenario> {};
+class DefineMapsScenario : public testing::TestWithParam<Scenario> {};
 
-TEST_P(DefineLinkingScenario, HandsOnAndLinksAsExpected) {
+TEST_P(DefineMapsScenario, HandsOnAndLinksAsExpected) {
     LinkingRun run;
     run.run(GetParam());
 }
@@ -178,9 +178,9 @@ const Scenario kScenarios[] = {
        "#1"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, DefineLinkingScenario, testing::ValuesIn(kScenarios));
+INSTANTIATE_TEST_SUITE_P(Scenarios, DefineMapsScenario, testing::ValuesIn(kScenarios));
 
-TEST(DefineLinking, CopyResolvesToWhatItsKindXDefineResolvesTo) {
+TEST(DefineMaps, CopyResolvesToWhatItsKindXDefineResolvesTo) {
     LinkingRun run;
     run.run({"copy",
              {{{.name = "A<T>", .kind = "DC"}, {"#0"}, "#0"},
@@ -190,7 +190,7 @@ TEST(DefineLinking, CopyResolvesToWhatItsKindXDefineResolvesTo) {
     EXPECT_EQ(P_getLinkedDefine(copy), run.defineNamed("#1"));
 }
 
-TEST(DefineLinking, GetLinkedDefineTakesOneStep) {
+TEST(DefineMaps, GetLinkedDefineTakesOneStep) {
     LinkingRun run;
     run.run({"chain of three",
              {{{.name = "f<T>(T)", .line = 1, .kind = "DC", .space = "-F"}, {"#0"}, "#0"},
@@ -205,13 +205,13 @@ TEST(DefineLinking, GetLinkedDefineTakesOneStep) {
     EXPECT_EQ(resolveDefineChain(nullptr), nullptr);
 }
 
-TEST(DefineLinking, FunctionAtUnknownLocationIsReportedOnStandardErrorAndStaysUnlinked) {
+TEST(DefineMaps, FunctionAtUnknownLocationIsReportedOnStandardErrorAndStaysUnlinked) {
     U_RefPtr<P_Define> def = parseDefineRecord(
         defineLine({.name = "f<int>(int)", .line = 40, .kind = "DS", .space = "-F"}));
     ASSERT_TRUE(def.isSet());
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    std::vector<U_RefPtr<P_Define>> list = DefineLinking::instance().linkDefine(def);
+    std::vector<U_RefPtr<P_Define>> list = DefineMaps::instance().linkDefine(def);
     std::string err = testing::internal::GetCapturedStderr();
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(err, "Should never ever get here\n");
@@ -222,12 +222,12 @@ TEST(DefineLinking, FunctionAtUnknownLocationIsReportedOnStandardErrorAndStaysUn
     EXPECT_EQ(P_getLinkedDefine(def.pointer()), def.pointer());
 }
 
-TEST(DefineLinking, UnsetDefineGivesEmptyList) {
-    EXPECT_TRUE(DefineLinking::instance().linkDefine(U_RefPtr<P_Define>()).empty());
+TEST(DefineMaps, UnsetDefineGivesEmptyList) {
+    EXPECT_TRUE(DefineMaps::instance().linkDefine(U_RefPtr<P_Define>()).empty());
     EXPECT_TRUE(templateDefines().empty());
 }
 
-TEST(DefineLinking, TemplateDefinesHoldTemplateDefinesAndCopiesInDefineOrder) {
+TEST(DefineMaps, TemplateDefinesHoldTemplateDefinesAndCopiesInDefineOrder) {
     std::vector<U_RefPtr<P_Define>> read;
     std::vector<U_RefPtr<P_Define>> copies;
     const DefineLine lines[] = {
@@ -242,7 +242,7 @@ TEST(DefineLinking, TemplateDefinesHoldTemplateDefinesAndCopiesInDefineOrder) {
         U_RefPtr<P_Define> def = parseDefineRecord(defineLine(line));
         ASSERT_TRUE(def.isSet());
         read.push_back(def);
-        for (const U_RefPtr<P_Define>& handed : DefineLinking::instance().linkDefine(def)) {
+        for (const U_RefPtr<P_Define>& handed : DefineMaps::instance().linkDefine(def)) {
             if (handed != def) {
                 copies.push_back(handed);
             }
@@ -283,7 +283,7 @@ void PrintTo(const CutCase& cutCase, std::ostream* out) {
 class CutMarkedRange : public testing::TestWithParam<CutCase> {};
 
 TEST_P(CutMarkedRange, CutsFromLastOpeningThroughLastClosingMarker) {
-    EXPECT_EQ(DefineLinking::cutMarkedRange(GetParam().name), GetParam().expected);
+    EXPECT_EQ(DefineMaps::cutMarkedRange(GetParam().name), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CutMarkedRange,

@@ -26,7 +26,7 @@ class P_Define;
 //   resolveDefineChain follows.
 // Linking never creates symbols and never calls callbacks.
 //
-// DefineLinking is the linking context: one process-wide object without fields
+// DefineMaps is the linking context: one process-wide object without fields
 // of its own. Each of its tables is a process-wide table created on first use
 // and destroyed at process exit; tables grow over all record files of the
 // run and are never cleared. Every insertion keeps an entry already present
@@ -36,13 +36,13 @@ class P_Define;
 // define and no later define can take over its entries.
 //
 // Single-threaded; nothing is locked.
-class DefineLinking {
+class DefineMaps {
 public:
-    DefineLinking(const DefineLinking&) = delete;
-    DefineLinking& operator=(const DefineLinking&) = delete;
+    DefineMaps(const DefineMaps&) = delete;
+    DefineMaps& operator=(const DefineMaps&) = delete;
 
     // The one linking context, created on first use.
-    static DefineLinking& instance();
+    static DefineMaps& instance();
 
     // The defines to hand to the symbol table for a define just read, in
     // order; possibly empty, possibly holding other defines than the one
@@ -74,7 +74,7 @@ public:
     static std::string cutMarkedRange(std::string_view name);
 
 private:
-    DefineLinking() = default;
+    DefineMaps() = default;
 };
 
 // The set of every template define and every copy that linking made, ordered

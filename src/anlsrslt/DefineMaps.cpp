@@ -1,4 +1,4 @@
-#include "anlsrslt/DefineLinking.h"
+#include "anlsrslt/DefineMaps.h"
 
 #include <cstdint>
 #include <cstring>
@@ -104,7 +104,7 @@ std::string keyText(const P_Define& def) {
     if (def.nameSpace() == P_DefineSpace::kFunction) {
         return def.name();
     }
-    return DefineLinking::cutMarkedRange(def.name());
+    return DefineMaps::cutMarkedRange(def.name());
 }
 
 void link(const U_RefPtr<P_Define>& def, const U_RefPtr<P_Define>& target) {
@@ -178,25 +178,25 @@ void recordLinks(const U_RefPtr<P_Define>& def) {
 
 }  // namespace
 
-DefineLinking& DefineLinking::instance() {
-    static DefineLinking context;
-    return context;
+DefineMaps& DefineMaps::instance() {
+    static DefineMaps maps;
+    return maps;
 }
 
-std::vector<U_RefPtr<P_Define>> DefineLinking::linkDefine(U_RefPtr<P_Define> def) {
+std::vector<U_RefPtr<P_Define>> DefineMaps::linkDefine(U_RefPtr<P_Define> def) {
     std::vector<U_RefPtr<P_Define>> list;
     linkDefine(std::move(def), list);
     return list;
 }
 
-void DefineLinking::linkDefine(U_RefPtr<P_Define> def, std::vector<U_RefPtr<P_Define>>& list) {
+void DefineMaps::linkDefine(U_RefPtr<P_Define> def, std::vector<U_RefPtr<P_Define>>& list) {
     const bool holdsTemplateOpen =
         def.isSet() && std::strchr(def->name(), kTemplateArgsBegin) != nullptr;
     linkDefine(std::move(def), list, holdsTemplateOpen);
 }
 
-void DefineLinking::linkDefine(U_RefPtr<P_Define> def, std::vector<U_RefPtr<P_Define>>& list,
-                               bool holdsTemplateOpen) {
+void DefineMaps::linkDefine(U_RefPtr<P_Define> def, std::vector<U_RefPtr<P_Define>>& list,
+                            bool holdsTemplateOpen) {
     if (!def.isSet()) {
         return;
     }
@@ -244,7 +244,7 @@ void DefineLinking::linkDefine(U_RefPtr<P_Define> def, std::vector<U_RefPtr<P_De
     recordLinks(def);
 }
 
-std::string DefineLinking::cutMarkedRange(std::string_view name) {
+std::string DefineMaps::cutMarkedRange(std::string_view name) {
     const std::size_t end = name.rfind(kTemplateArgsEnd);
     const std::size_t begin = name.rfind(kTemplateArgsBegin);
     if (end == std::string_view::npos || begin == std::string_view::npos) {
