@@ -63,7 +63,9 @@ void P_initialise(const char* product, const char* optionFile) {
 }
 
 void P_postDiagnostic(P_Diagnostic* diag) {
-    const std::unique_ptr<P_Diagnostic> owned(diag);
+    // A handle that something holds (the posted-diagnostics set holds every
+    // handle that the error-file callbacks are given) stays with its holders.
+    const std::unique_ptr<P_Diagnostic> owned(diag->referenceCount() == 0 ? diag : nullptr);
     if (!isDiagnosticPragmaSuppressed(diag)) {
         M_Output::send(diag->diagnostic);
     }
