@@ -53,6 +53,8 @@ void P_registerSuppressionRecordCallback(P_SuppressionRecordCallback function) {
 }
 
 void P_registerMessageCallback(std::uint32_t message, P_DiagnosticCallback function) {
-    P_FunctionSet<P_DiagnosticCallback>& set = messageCallbacks()[message];
-    addFunction(set, function);
+    if (function == nullptr) {
+        return;
+    }
+    messageCallbacks()[message].add(function);
 }

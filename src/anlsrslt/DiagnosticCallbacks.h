@@ -44,10 +44,11 @@ SuppressionRecordCallbacks& suppressionRecordCallbacks();
 MessageCallbacks& messageCallbacks();
 
 // Registration entries of the post-analysis interface; each adds function to
-// its set (once; a null function is not added).
+// its set (once). A null function changes nothing.
 void P_registerDiagnosticCallback1(P_UnsuppressedDiagnosticCallback function);
 void P_registerDiagnosticCallback2(P_DiagnosticCallback function);
 void P_registerDiagnosticCallback3(P_SuppressionHitCallback function);
 void P_registerSuppressionRecordCallback(P_SuppressionRecordCallback function);
-// Adds function to the callbacks of message, making its entry when needed.
+// Adds function to the callbacks of message, making its entry when needed; a
+// null function makes no entry.
 void P_registerMessageCallback(std::uint32_t message, P_DiagnosticCallback function);
