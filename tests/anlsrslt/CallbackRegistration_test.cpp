@@ -57,7 +57,8 @@ protected:
     // What the registrations so far have changed, as far as a run can tell:
     // the record tags that have readers, whether defines are kept, whether
     // the source step, the error-file step (whose file is missing here), the
-    // metric flush and the end-of-analysis step reach a callback.
+    // metric flush, the argumentless callbacks and the end-of-analysis step
+    // reach a callback.
     std::string observe() {
         std::string seen;
         for (const char* tag : {"DEFINE", "ALLOC", "CTLG", "CTLGN", "S", "R", "T"}) {
@@ -78,6 +79,7 @@ protected:
             seen += "error-files ";
         }
         flushMetricCallbacks();
+        fireArgumentlessCallbacks();
         fireEndCallbacks(&SymbolTable::instance());
         if (calls() > 0) {
             seen += "called";
@@ -112,6 +114,21 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { P_registerSuppressionRecordCallback(counted<P_SuppressionRecord*>); }},
         Registration{"message", [] { P_registerMessageCallback(7, nullptr); },
                      [] { P_registerMessageCallback(7, counted<P_Diagnostic*, bool, bool>); }},
+        Registration{"unsuppressed diagnostic, library side",
+                     [] { registerDiagnosticCallback1(nullptr); },
+                     [] { registerDiagnosticCallback1(counted<P_Diagnostic*, bool>); }},
+        Registration{"diagnostic, library side", [] { registerDiagnosticCallback2(nullptr); },
+                     [] { registerDiagnosticCallback2(counted<P_Diagnostic*, bool, bool>); }},
+        Registration{
+            "suppression hit, library side", [] { registerDiagnosticCallback3(nullptr); },
+            [] { registerDiagnosticCallback3(counted<P_SuppressionRecord*, P_Diagnostic*>); }},
+        Registration{"suppression record, library side",
+                     [] { registerSuppressionRecordCallback(nullptr); },
+                     [] { registerSuppressionRecordCallback(counted<P_SuppressionRecord*>); }},
+        Registration{"message, library side", [] { registerMessageCallback(7, nullptr); },
+                     [] { registerMessageCallback(7, counted<P_Diagnostic*, bool, bool>); }},
+        Registration{"argumentless", [] { registerArgumentlessCallback(nullptr); },
+                     [] { registerArgumentlessCallback(counted<>); }},
         Registration{"allocation", [] { P_registerAllocCallback(nullptr); },
                      [] { P_registerAllocCallback(counted<P_Alloc*>); }},
         Registration{"allocation by name", [] { registerAllocCallbackForName("g", nullptr); },
