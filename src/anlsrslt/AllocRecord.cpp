@@ -83,11 +83,17 @@ std::uint32_t parseAllocKind(std::string_view word) {
 }
 
 void P_registerAllocCallback(P_AllocCallback callback) {
+    if (callback == nullptr) {
+        return;
+    }
     registerRecordHandler("ALLOC", readAllocRecord);
     readerState().callbacks.add(callback);
 }
 
 void registerAllocCallbackForName(const char* name, P_AllocCallback callback) {
+    if (callback == nullptr) {
+        return;
+    }
     registerRecordHandler("ALLOC", readAllocRecord);
     readerState().callbacksByName[internName(name)].add(callback);
 }

@@ -42,12 +42,14 @@ void readAllocRecord(const std::string& line);
 std::uint32_t parseAllocKind(std::string_view word);
 
 // Post-analysis interface: registers readAllocRecord for the tag "ALLOC" and
-// adds callback to the allocation callbacks. Throws std::bad_alloc.
+// adds callback to the allocation callbacks. A null callback changes nothing.
+// Throws std::bad_alloc.
 void P_registerAllocCallback(P_AllocCallback callback);
 
 // Registers readAllocRecord for "ALLOC" and adds callback to the callbacks of
 // the records whose encoded object name is name (interned here; the text
-// P_getAllocName gives for such a record). Throws std::bad_alloc.
+// P_getAllocName gives for such a record). A null callback changes nothing.
+// Throws std::bad_alloc.
 void registerAllocCallbackForName(const char* name, P_AllocCallback callback);
 
 // Every record read so far, in reading order; valid until the process ends.

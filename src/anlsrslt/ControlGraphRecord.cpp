@@ -38,6 +38,9 @@ std::string_view afterTag(const std::string& line) {
 }  // namespace
 
 void P_registerControlGraphCallback(P_ControlGraphCallback callback) {
+    if (callback == nullptr) {
+        return;
+    }
     registerRecordHandler("CTLG", readControlGraphRecord);
     registerRecordHandler("CTLGN", readControlGraphNodes);
     registerRecordHandler("S", closeGraphOnFileMetrics, kControlGraphRecordHandlerPriority);

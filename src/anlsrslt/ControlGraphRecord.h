@@ -41,7 +41,8 @@ using P_ControlGraphCallback = void (*)(P_ControlGraph* graph);
 // Post-analysis interface: registers readControlGraphRecord for "CTLG",
 // readControlGraphNodes for "CTLGN" and closeGraphOnFileMetrics for "S"
 // (after the metric reader, kControlGraphRecordHandlerPriority), then adds
-// callback to the control-graph callbacks. Throws std::bad_alloc.
+// callback to the control-graph callbacks. A null callback changes nothing.
+// Throws std::bad_alloc.
 void P_registerControlGraphCallback(P_ControlGraphCallback callback);
 
 // The handlers of "CTLG", "CTLGN" and "S": each reads one whole record line.

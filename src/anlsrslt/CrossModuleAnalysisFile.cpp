@@ -1,5 +1,7 @@
 #include "anlsrslt/CrossModuleAnalysisFile.h"
 
+#include <utility>
+
 #include "app/C_CmdArgs.h"
 #include "app/C_OptionAccessors.h"
 #include "app/C_OptionFilename.h"
@@ -37,14 +39,17 @@ void setCrossModuleAnalysisDirectory(const std::string& directory) {
     recordedDirectory() = directory;
 }
 
-std::optional<P_InputFile> crossModuleAnalysisInput(const C_CmdArgs& args) {
+bool appendCrossModuleAnalysisInput(const C_CmdArgs& args, std::vector<P_InputFile>& inputs) {
     if (!args.options().isSet()) {
-        return std::nullopt;
+        return false;
     }
     const C_OptionFilename& crossModuleFile = optionOf_crossmoduleanalysisfile(*args.options());
     if (!crossModuleFile.isSet() || crossModuleFile.value().empty()) {
-        return std::nullopt;
+        return false;
     }
     const U_Filename file = fromInternalPath(U_Path::toSlashes(crossModuleFile.value()));
-    return P_InputFile{U_Path::dirName(file.toString()), file};
+    P_InputFile entry{U_Path::dirName(file.toString()), file};
+    setCrossModuleAnalysisDirectory(entry.outputDirectory);
+    inputs.push_back(std::move(entry));
+    return true;
 }

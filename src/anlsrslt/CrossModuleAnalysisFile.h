@@ -1,7 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "anlsrslt/P_InputFile.h"
 #include "util/U_Filename.h"
@@ -23,10 +23,12 @@ void setCrossModuleAnalysisFile(const U_Filename& file);
 const std::string& crossModuleAnalysisDirectory();
 void setCrossModuleAnalysisDirectory(const std::string& directory);
 
-// The input entry of the cross-module analysis file that the
-// crossmoduleanalysisfile option of args names: the file (its name with '/'
-// separators) with the directory part of its canonical path as output
-// directory. None when args hold no options, or the option is not given or
-// names no file (an empty name is not the working directory). Records
-// nothing.
-std::optional<P_InputFile> crossModuleAnalysisInput(const C_CmdArgs& args);
+// The cross-module step of a read: when the crossmoduleanalysisfile option
+// of args names a file, appends its input entry to inputs (the file, its
+// name with '/' separators, with the directory part of its canonical path
+// as output directory), records that directory as the run's cross-module
+// directory and returns true; the file itself is recorded by the caller
+// that wants it recorded. Returns false, changing nothing, when args hold
+// no options, or the option is not given or names no file (an empty name is
+// not the working directory). Throws std::bad_alloc.
+bool appendCrossModuleAnalysisInput(const C_CmdArgs& args, std::vector<P_InputFile>& inputs);

@@ -50,9 +50,10 @@ void enableDefineRecords() {
 }
 
 void addDefineCallback(DefineCallbackSet& set, P_DefineCallback callback) {
-    if (callback != nullptr) {
-        set.add(callback);
+    if (callback == nullptr) {
+        return;
     }
+    set.add(callback);
     enableDefineRecords();
 }
 
@@ -71,17 +72,19 @@ void registerDefinitionCallback(P_DefineCallback callback) {
 }
 
 void registerDefineCompleteHook(P_DefineCompleteHook hook) {
-    if (hook != nullptr) {
-        defineCompleteHooks().add(hook);
+    if (hook == nullptr) {
+        return;
     }
+    defineCompleteHooks().add(hook);
     enableDefineRecords();
     registerEndCallback(runDefineCompleteHooks, kDefineCompleteHooksPriority);
 }
 
 void registerSkippedDefineHook(P_SkippedDefineHook hook) {
-    if (hook != nullptr) {
-        skippedDefineHooks().push_back(hook);
+    if (hook == nullptr) {
+        return;
     }
+    skippedDefineHooks().push_back(hook);
     enableDefineRecords();
 }
 

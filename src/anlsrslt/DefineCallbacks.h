@@ -41,8 +41,8 @@ using P_SkippedDefineHook = void (*)(P_Define* define);
 
 // Registration, library side. Each adds the function to its table as
 // described above and registers readDefineRecord for "DEFINE" (the registry
-// keeps it once). A null function is not added (the reader is still
-// registered).
+// keeps it once). A null function changes nothing: nothing is added and the
+// reader is not registered.
 void registerNewSymbolCallback(P_DefineCallback callback);
 void registerDeclarationCallback(P_DefineCallback callback);
 void registerDefinitionCallback(P_DefineCallback callback);

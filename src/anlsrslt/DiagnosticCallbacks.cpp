@@ -36,23 +36,58 @@ MessageCallbacks& messageCallbacks() {
     return callbacks;
 }
 
-void P_registerDiagnosticCallback1(P_UnsuppressedDiagnosticCallback function) {
+ArgumentlessCallbacks& argumentlessCallbacks() {
+    static ArgumentlessCallbacks callbacks;
+    return callbacks;
+}
+
+void registerDiagnosticCallback1(P_UnsuppressedDiagnosticCallback function) {
     addFunction(unsuppressedDiagnosticCallbacks(), function);
 }
 
-void P_registerDiagnosticCallback2(P_DiagnosticCallback function) {
+void registerDiagnosticCallback2(P_DiagnosticCallback function) {
     addFunction(diagnosticCallbacks(), function);
 }
 
-void P_registerDiagnosticCallback3(P_SuppressionHitCallback function) {
+void registerDiagnosticCallback3(P_SuppressionHitCallback function) {
     addFunction(suppressionHitCallbacks(), function);
 }
 
-void P_registerSuppressionRecordCallback(P_SuppressionRecordCallback function) {
+void registerSuppressionRecordCallback(P_SuppressionRecordCallback function) {
     addFunction(suppressionRecordCallbacks(), function);
 }
 
+void registerMessageCallback(std::uint32_t message, P_DiagnosticCallback function) {
+    if (function == nullptr) {
+        return;
+    }
+    messageCallbacks()[message].add(function);
+}
+
+void registerArgumentlessCallback(P_ArgumentlessCallback function) {
+    addFunction(argumentlessCallbacks(), function);
+}
+
+void fireArgumentlessCallbacks() {
+    argumentlessCallbacks().forEach();
+}
+
+void P_registerDiagnosticCallback1(P_UnsuppressedDiagnosticCallback function) {
+    registerDiagnosticCallback1(function);
+}
+
+void P_registerDiagnosticCallback2(P_DiagnosticCallback function) {
+    registerDiagnosticCallback2(function);
+}
+
+void P_registerDiagnosticCallback3(P_SuppressionHitCallback function) {
+    registerDiagnosticCallback3(function);
+}
+
+void P_registerSuppressionRecordCallback(P_SuppressionRecordCallback function) {
+    registerSuppressionRecordCallback(function);
+}
+
 void P_registerMessageCallback(std::uint32_t message, P_DiagnosticCallback function) {
-    P_FunctionSet<P_DiagnosticCallback>& set = messageCallbacks()[message];
-    addFunction(set, function);
+    registerMessageCallback(message, function);
 }

@@ -147,6 +147,10 @@ const U_Location& previousDiagnosticLocation() {
     return rememberedLocation();
 }
 
+void resetPreviousDiagnosticLocation() {
+    rememberedLocation() = U_Location();
+}
+
 std::string layoutMessageText(std::string text, const FM_Context& context) {
     std::string result;
     switch (context.wrapMode()) {
@@ -182,7 +186,7 @@ std::string formatDiagnostic(const std::string& format, const U_RefPtr<M_Diagnos
             std::cout << result << std::endl;
         }
         if (context.forgetLocation()) {
-            rememberedLocation() = U_Location();
+            resetPreviousDiagnosticLocation();
         } else if (context.rememberLocation()) {
             rememberedLocation() = diagnostic->location();
         }

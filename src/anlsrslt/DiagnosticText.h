@@ -25,6 +25,10 @@ std::string formatDiagnostic(const std::string& format, const U_RefPtr<M_Diagnos
 // one; unset at first and after a rendering that asked to forget it.
 const U_Location& previousDiagnosticLocation();
 
+// Makes the remembered location unset, as a rendering that asks to forget it
+// does: the next rendering finds no previous location.
+void resetPreviousDiagnosticLocation();
+
 // Lays text out by the context's wrap mode and returns it; text is left
 // empty. Modes 1 and 2 break lines before a character that would pass the
 // wrap width and start each new line with the indent. Mode 2 breaks at the

@@ -104,12 +104,18 @@ void P_enableMetric(const char* /*code*/) {
 }
 
 void P_registerMetricCallback(P_MetricCallback callback) {
+    if (callback == nullptr) {
+        return;
+    }
     registerRecordHandler("S", readMetricRecord, kMetricRecordHandlerPriority);
     addMetricCallback(callback);
     P_registerPostAnalysisFunction(flushMetricCallbacks, kMetricEndFunctionPriority);
 }
 
 void addMetricCallback(P_MetricCallback callback) {
+    if (callback == nullptr) {
+        return;
+    }
     metricCallbacks().add(callback);
 }
 

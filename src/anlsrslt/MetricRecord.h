@@ -37,11 +37,11 @@ void P_enableMetric(const char* code);
 // Post-analysis interface: registers readMetricRecord for "S", adds callback
 // to the metric callbacks and registers flushMetricCallbacks as a
 // post-analysis function, so that the last entity of the run reaches the
-// callbacks after the last record file.
+// callbacks after the last record file. A null callback changes nothing.
 void P_registerMetricCallback(P_MetricCallback callback);
 
 // Adds callback to the metric callbacks (once); they run in the order of
-// their registration.
+// their registration. A null callback is not added.
 void addMetricCallback(P_MetricCallback callback);
 
 // Calls every metric callback with the current entity.

@@ -5,6 +5,7 @@
 
 #include "anlsrslt/ErrorFileReader.h"
 #include "anlsrslt/IncludeLocationMap.h"
+#include "anlsrslt/InputFileList.h"
 #include "anlsrslt/P_FileOpenException.h"
 #include "anlsrslt/PostAnalysisFunctions.h"
 #include "anlsrslt/ProgressLog.h"
@@ -73,12 +74,7 @@ int P_DriverBase::determineAnalysisMode(U_RefPtr<C_CmdArgs>& args, C_OrphanFileH
 
 std::vector<P_InputFile> P_DriverBase::collectInputFiles(U_RefPtr<C_CmdArgs> /*args*/,
                                                          C_OrphanFileHandler& files, int /*mode*/) {
-    std::vector<P_InputFile> inputs;
-    inputs.reserve(files.size());
-    for (const C_OrphanFileEntry& entry : files) {
-        inputs.push_back(P_InputFile{entry.outputDirectory, entry.file});
-    }
-    return inputs;
+    return inputFilesOf(files);
 }
 
 int P_DriverBase::readInputFile(SymbolTable& symbols, unsigned index,
@@ -98,16 +94,14 @@ void P_DriverBase::readInputFiles(SymbolTable& symbols, std::vector<P_InputFile>
     // The model grows with every file; between files the heap it has grown
     // into is given huge pages.
     platform::adviseHugePagesForHeap();
-    unsigned index = 0;
-    for (const P_InputFile& entry : inputs) {
-        ++index;
+    forEachInput(inputs, [&](unsigned index, unsigned /*total*/, const P_InputFile& entry) {
         try {
             readInputFile(symbols, index, inputs, entry);
         } catch (const P_FileOpenException& error) {
             reportFileOpenError(error);
         }
         platform::adviseHugePagesForHeap();
-    }
+    });
     closeLog();
 }
 

@@ -1,7 +1,6 @@
 #include "anlsrslt/P_ReadDriver.h"
 
 #include <iostream>
-#include <optional>
 #include <utility>
 
 #include "anlsrslt/CrossModuleAnalysisFile.h"
@@ -49,15 +48,9 @@ std::vector<P_InputFile> P_ReadDriver::collectInputFilesWithCmaf(U_RefPtr<C_CmdA
                                                                  C_OrphanFileHandler& files,
                                                                  int& mode) {
     std::vector<P_InputFile> inputs = P_DriverBase::collectInputFiles(args, files, mode);
-    if (mode != kMultiFileAnalysis || !args.isSet()) {
-        return inputs;
+    if (mode == kMultiFileAnalysis && args.isSet() &&
+        appendCrossModuleAnalysisInput(*args, inputs)) {
+        setCrossModuleAnalysisFile(inputs.back().file);
     }
-    std::optional<P_InputFile> crossModuleInput = crossModuleAnalysisInput(*args);
-    if (!crossModuleInput) {
-        return inputs;
-    }
-    setCrossModuleAnalysisFile(crossModuleInput->file);
-    setCrossModuleAnalysisDirectory(crossModuleInput->outputDirectory);
-    inputs.push_back(std::move(*crossModuleInput));
     return inputs;
 }

@@ -68,6 +68,9 @@ void readIncludeRecord(const std::string& line) {
 }
 
 void registerIncludeCallback(P_IncludeCallback callback) {
+    if (callback == nullptr) {
+        return;
+    }
     registerRecordHandler("R", readRelationRecord);
     includeCallbacks().add(callback, priorityOf(callback));
 }

@@ -43,7 +43,8 @@ void readIncludeRecord(const std::string& line);
 // Registers readRelationRecord for the tag "R" and adds callback to the
 // include callbacks (once). The callbacks run in a fixed order:
 // recordIncludeLocation first, then storeIncludeRelation, then the clients'
-// callbacks in the order of their registration.
+// callbacks in the order of their registration. A null callback changes
+// nothing.
 void registerIncludeCallback(P_IncludeCallback callback);
 
 // Post-analysis interface: registers readRelationRecord for the tag "R" and

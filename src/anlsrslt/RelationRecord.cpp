@@ -137,6 +137,9 @@ std::uint32_t parseRelationFlags(std::string_view text, const std::string& line)
 }
 
 void registerRelationHandler(char kind, P_RelationHandler handler) {
+    if (handler == nullptr) {
+        return;
+    }
     registerRecordHandler("R", readRelationRecord);
     relationHandlers()[static_cast<unsigned char>(kind)].add(handler);
 }

@@ -43,7 +43,8 @@ void readRelationRecord(const std::string& line);
 
 // Registers readRelationRecord for the tag "R", then adds handler to the
 // handlers of kind. Registering the same pair again changes nothing. The
-// handlers of one kind run in the order of their registration.
+// handlers of one kind run in the order of their registration. A null
+// handler changes nothing.
 void registerRelationHandler(char kind, P_RelationHandler handler);
 
 // Registers the store of kind: addRelationBySubject for 'X',

@@ -27,6 +27,9 @@ std::vector<U_RefPtr<P_Source>>& keptSources() {
 }  // namespace
 
 void registerSourceCallback(P_SourceCallback callback) {
+    if (callback == nullptr) {
+        return;
+    }
     sourceCallbacks().add(callback);
 }
 

@@ -13,8 +13,8 @@ using P_SourceCallback = void (*)(P_Source* source);
 
 // Adds callback to the process-wide set of source callbacks (created on first
 // use, destroyed at exit). A callback is held once: registering it again has
-// no effect. Callbacks run in the order of their first registration.
-// Registrations are permanent.
+// no effect, and so has a null callback. Callbacks run in the order of their
+// first registration. Registrations are permanent.
 void registerSourceCallback(P_SourceCallback callback);
 
 // Makes the handle of the source file at 1-based position index of total

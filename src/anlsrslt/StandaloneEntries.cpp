@@ -1,13 +1,12 @@
 #include "anlsrslt/StandaloneEntries.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "anlsrslt/CrossModuleAnalysisFile.h"
+#include "anlsrslt/InputFileList.h"
 #include "anlsrslt/P_Diagnostic.h"
-#include "anlsrslt/P_InputFile.h"
 #include "anlsrslt/PostAnalysisFunctions.h"
 #include "anlsrslt/PragmaSuppressHandler.h"
 #include "anlsrslt/ReadingState.h"
@@ -33,21 +32,12 @@ void P_initialise(const char* product, const char* optionFile) {
     C_OrphanFileHandler files;
     args->processOptions(&files);
 
-    std::vector<P_InputFile> inputs;
-    inputs.reserve(files.size() + 1);
-    for (const C_OrphanFileEntry& entry : files) {
-        inputs.push_back(P_InputFile{entry.outputDirectory, entry.file});
-    }
-    if (std::optional<P_InputFile> crossModuleInput = crossModuleAnalysisInput(*args)) {
-        setCrossModuleAnalysisDirectory(crossModuleInput->outputDirectory);
-        inputs.push_back(std::move(*crossModuleInput));
-    }
+    std::vector<P_InputFile> inputs = inputFilesOf(files);
+    // Only the cross-module directory is recorded here, not the file.
+    appendCrossModuleAnalysisInput(*args, inputs);
 
     SymbolTable& symbols = SymbolTable::instance();
-    const auto total = static_cast<unsigned>(inputs.size());
-    unsigned index = 0;
-    for (const P_InputFile& entry : inputs) {
-        ++index;
+    forEachInput(inputs, [&](unsigned index, unsigned total, const P_InputFile& entry) {
         try {
             readSource(index, total, entry.file);
             if (index == total && total >= 2) {
@@ -57,13 +47,15 @@ void P_initialise(const char* product, const char* optionFile) {
         } catch (...) {
             // A source that cannot be read is left out; the read goes on.
         }
-    }
+    });
     releaseReadingState();
     fireEndCallbacks(&symbols);
 }
 
 void P_postDiagnostic(P_Diagnostic* diag) {
-    const std::unique_ptr<P_Diagnostic> owned(diag);
+    // A handle that something holds (the posted-diagnostics set holds every
+    // handle that the error-file callbacks are given) stays with its holders.
+    const std::unique_ptr<P_Diagnostic> owned(diag->referenceCount() == 0 ? diag : nullptr);
     if (!isDiagnosticPragmaSuppressed(diag)) {
         M_Output::send(diag->diagnostic);
     }

@@ -15,10 +15,12 @@ struct P_Diagnostic;
 // Then the reading state is released and the post-analysis functions run.
 void P_initialise(const char* product, const char* optionFile);
 
-// Hands a diagnostic that a client built with P_createDiagnostic to the
-// diagnostic output channel (M_Output::send), unless its message is
-// switched off by a pragma region at its location; then destroys the handle,
-// whatever its reference count and also when the channel throws (its int 17
-// when no output object is installed, which passes on to the caller). The
-// handle must not be used afterwards; diag must be set (not checked).
+// Hands a diagnostic to the diagnostic output channel (M_Output::send),
+// unless its message is switched off by a pragma region at its location.
+// A handle that nothing holds (reference count 0, as P_createDiagnostic
+// makes it) is then destroyed, also when the channel throws (its int 17 when
+// no output object is installed, which passes on to the caller); such a
+// handle must not be used afterwards. A handle that something holds (one
+// that an error-file callback was given, or one a client keeps in a
+// U_RefPtr) is left to its holders. diag must be set (not checked).
 void P_postDiagnostic(P_Diagnostic* diag);

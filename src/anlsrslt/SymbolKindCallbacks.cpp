@@ -29,9 +29,10 @@ RegistrationList& functionSymbolCallbacks() {
 
 void registerSymbolKindCallback(RegistrationList& list, void* userData,
                                 P_SymbolKindCallback callback) {
-    if (callback != nullptr) {
-        list.push_back(Registration{userData, callback});
+    if (callback == nullptr) {
+        return;
     }
+    list.push_back(Registration{userData, callback});
     registerDefineCompleteHook(runSymbolKindCallbacks);
 }
 

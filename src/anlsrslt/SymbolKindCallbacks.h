@@ -26,8 +26,8 @@ using P_SymbolKindCallback = void (*)(P_Define* define, void* userData);
 
 // Post-analysis interface: appends (userData, callback) to the class-symbol
 // list and registers runSymbolKindCallbacks as a define-complete hook (held
-// once; this also enables the DEFINE reader). A null callback is not added;
-// the hook is registered all the same. Throws std::bad_alloc.
+// once; this also enables the DEFINE reader). A null callback changes
+// nothing. Throws std::bad_alloc.
 void P_registerClassSymbolCallback(void* userData, P_SymbolKindCallback callback);
 
 // Post-analysis interface: the same for the function-symbol list.

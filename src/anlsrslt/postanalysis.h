@@ -44,6 +44,7 @@
 #include "anlsrslt/DefineIterators.h"
 #include "anlsrslt/DefineMaps.h"
 #include "anlsrslt/DiagnosticCallbacks.h"
+#include "anlsrslt/DiagnosticText.h"
 #include "anlsrslt/ErrorFileReader.h"
 #include "anlsrslt/ExternVarIterators.h"
 #include "anlsrslt/ExternVarRecord.h"

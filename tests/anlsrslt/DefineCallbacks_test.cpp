@@ -103,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         Registration{"internal define complete", [] { registerDefineCompleteHook(hook<'a'>); },
                      true},
         Registration{"internal skipped define", [] { registerSkippedDefineHook(skippedHook<'a'>); },
-                     false},
-        Registration{"null callback", [] { P_registerNewSymbolCallback(nullptr); }, false}));
+                     false}));
 
 struct CodeCase {
     int code;

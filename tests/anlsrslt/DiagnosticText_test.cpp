@@ -83,6 +83,19 @@ TEST_F(DiagnosticTextTest, RemembersAndForgetsTheLocation) {
     EXPECT_FALSE(previousDiagnosticLocation().isSet());
 }
 
+TEST_F(DiagnosticTextTest, ResetLeavesNoPreviousLocationForTheNextRendering) {
+    installWords({});
+    const U_Location location = U_Location::create(U_Filename::fromPath("/src/a.c"), 4, 2);
+    const U_RefPtr<M_Diagnostic> diagnostic(new M_Diagnostic(9, location));
+    // "%?L" is 1 when the line differs from the previous location's.
+    const std::string format = "%?L%(new%:same%)%q";
+    EXPECT_EQ("new", formatDiagnostic(format, diagnostic, 0));
+    EXPECT_EQ("same", formatDiagnostic(format, diagnostic, 0));
+    resetPreviousDiagnosticLocation();
+    EXPECT_FALSE(previousDiagnosticLocation().isSet());
+    EXPECT_EQ("new", formatDiagnostic(format, diagnostic, 0));
+}
+
 TEST_F(DiagnosticTextTest, MalformedFormatGivesTheExceptionText) {
     installWords({});
     const U_RefPtr<M_Diagnostic> diagnostic(new M_Diagnostic(9));

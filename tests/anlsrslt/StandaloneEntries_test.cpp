@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "ErrorFileWriter.h"
 #include "ReadDriverFixture.h"
 #include "anlsrslt/CrossModuleAnalysisFile.h"
+#include "anlsrslt/DiagnosticCallbacks.h"
+#include "anlsrslt/ErrorFileReader.h"
 #include "anlsrslt/P_Diagnostic.h"
 #include "anlsrslt/P_Source.h"
 #include "anlsrslt/PostAnalysisFunctions.h"
@@ -193,6 +196,43 @@ TEST_F(StandaloneEntriesTest, PostedDiagnosticIsDestroyedWhenTheChannelThrows) {
               "M_Output:81: Cannot send information before open().\n");
     EXPECT_EQ(thrown, 17);
     EXPECT_EQ(kept->referenceCount(), 1U);
+}
+
+// A client that forwards every diagnostic of the error files to the output
+// channel, as it was given.
+std::vector<P_Diagnostic*>& forwarded() {
+    static std::vector<P_Diagnostic*> handles;
+    return handles;
+}
+
+void forward(P_Diagnostic* diagnostic, bool duplicate, bool) {
+    events().push_back("heard " + std::to_string(P_getDiagnosticMessageNumber(diagnostic)) +
+                       (duplicate ? " duplicate" : ""));
+    forwarded().push_back(diagnostic);
+    P_postDiagnostic(diagnostic);
+}
+
+TEST_F(StandaloneEntriesTest, ForwardedErrorFileDiagnosticStaysWithThePostedSet) {
+    installWords({});
+    const std::string source = root.writeFile("out/a.c", "");
+    ErrorFileWriter writer;
+    ErrorFileDiagnostic diagnostic;
+    diagnostic.location = errorFileLocation(ErrorFileName{source, "a.c"}, 4, 1);
+    diagnostic.message = 9;
+    ASSERT_TRUE(writer.diagnostic(diagnostic).save(out + "/a.c.err"));
+    P_registerDiagnosticCallback2(forward);
+    M_Output::install(new ChannelSink);
+
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(readErrorFile(fromInternalPath(out), fromInternalPath(source)), 0);
+    }
+    ASSERT_EQ(forwarded().size(), 2U);
+    EXPECT_EQ(forwarded()[0], forwarded()[1]) << "the posted set hands out its own handle";
+    EXPECT_EQ(forwarded()[1]->referenceCount(), 1U) << "held by the posted set alone";
+    EXPECT_EQ(P_getDiagnosticLine(forwarded()[1]), 4U);
+    EXPECT_EQ(events(),
+              (std::vector<std::string>{"heard 9", "sent 9", "heard 9 duplicate", "sent 9"}));
+    M_Output::close();
 }
 
 }  // namespace
