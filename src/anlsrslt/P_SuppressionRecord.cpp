@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/Strings.h"
+#include "messages/M_MessageRangeSet.h"
 #include "util/U_Assert.h"
 #include "util/U_InternName.h"
 
@@ -90,11 +90,9 @@ P_SuppressionRecord::P_SuppressionRecord(const U_RefPtr<M_SuppressionRecord>& fr
 P_SuppressionRecord::~P_SuppressionRecord() = default;
 
 P_MessageRange* internMessageRange(const std::pair<std::string, std::string>& texts) {
-    const auto first = static_cast<std::uint32_t>(platform::atoi(texts.first.c_str()));
-    auto last = static_cast<std::uint32_t>(platform::atoi(texts.second.c_str()));
-    if (first != 0 && last == 0) {
-        last = first;
-    }
+    const M_MessageInterval interval = *M_messageIntervalOf(texts, M_ZeroFirstNumber::Kept);
+    const auto first = static_cast<std::uint32_t>(interval.first);
+    const auto last = static_cast<std::uint32_t>(interval.second);
     auto& ranges = internedMessageRanges();
     const auto found = ranges.find(rangeKey(first, last));
     if (found != ranges.end()) {
