@@ -3,6 +3,7 @@
 #include <set>
 
 #include "util/U_Assert.h"
+#include "util/U_InternHandle.h"
 
 namespace {
 
@@ -44,13 +45,8 @@ P_Location* P_internLocation(const U_Location& location) {
     if (!location.isSet()) {
         return nullptr;
     }
-    auto& locations = internedLocations();
-    const auto found = locations.find(location);
-    if (found != locations.end()) {
-        return found->pointer();
-    }
-    const U_RefPtr<P_Location> made(new P_Location(location));
-    return locations.insert(made).first->pointer();
+    return U_internHandle(internedLocations(), location,
+                          [&location] { return U_RefPtr<P_Location>(new P_Location(location)); });
 }
 
 const char* P_getLocationFile(P_Location* loc) {

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/Strings.h"
+#include "messages/M_MessageRangeSet.h"
 #include "util/U_Assert.h"
+#include "util/U_InternHandle.h"
 #include "util/U_InternName.h"
 
 namespace {
@@ -90,28 +91,18 @@ P_SuppressionRecord::P_SuppressionRecord(const U_RefPtr<M_SuppressionRecord>& fr
 P_SuppressionRecord::~P_SuppressionRecord() = default;
 
 P_MessageRange* internMessageRange(const std::pair<std::string, std::string>& texts) {
-    const auto first = static_cast<std::uint32_t>(platform::atoi(texts.first.c_str()));
-    auto last = static_cast<std::uint32_t>(platform::atoi(texts.second.c_str()));
-    if (first != 0 && last == 0) {
-        last = first;
-    }
-    auto& ranges = internedMessageRanges();
-    const auto found = ranges.find(rangeKey(first, last));
-    if (found != ranges.end()) {
-        return found->pointer();
-    }
-    const U_RefPtr<P_MessageRange> made(new P_MessageRange(first, last));
-    return ranges.insert(made).first->pointer();
+    const M_MessageInterval interval = *M_messageIntervalOf(texts, M_ZeroFirstNumber::Kept);
+    const auto first = static_cast<std::uint32_t>(interval.first);
+    const auto last = static_cast<std::uint32_t>(interval.second);
+    return U_internHandle(internedMessageRanges(), rangeKey(first, last), [first, last] {
+        return U_RefPtr<P_MessageRange>(new P_MessageRange(first, last));
+    });
 }
 
 P_SuppressionRecord* internSuppressionRecord(const U_RefPtr<M_SuppressionRecord>& record) {
-    auto& records = internedSuppressionRecords();
-    const auto found = records.find(*record);
-    if (found != records.end()) {
-        return found->pointer();
-    }
-    const U_RefPtr<P_SuppressionRecord> made(new P_SuppressionRecord(record));
-    return records.insert(made).first->pointer();
+    return U_internHandle(internedSuppressionRecords(), *record, [&record] {
+        return U_RefPtr<P_SuppressionRecord>(new P_SuppressionRecord(record));
+    });
 }
 
 bool suppressionRecordLess(const U_RefPtr<P_SuppressionRecord>& a,

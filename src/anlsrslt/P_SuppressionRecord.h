@@ -42,9 +42,10 @@ struct P_SuppressionRecord : public U_Ref {
     U_RefPtr<M_SuppressionRecord> record;
 };
 
-// The one handle of the range given by the texts (first, last), each read as
-// the runtime's atoi reads it; a last of 0 with a first that is not 0 means
-// the range of first alone. Ranges are one handle when both numbers agree.
+// The one handle of the range given by the texts (first, last), read as
+// M_messageIntervalOf reads them, a first number of 0 kept: a last of 0 with
+// a first that is not 0 means the range of first alone, a first of 0 the
+// range (0, last). Ranges are one handle when both numbers agree.
 P_MessageRange* internMessageRange(const std::pair<std::string, std::string>& texts);
 
 // The one handle of records equal to record under suppressionRecordLess,

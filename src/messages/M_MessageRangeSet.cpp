@@ -2,17 +2,27 @@
 
 #include "platform/Strings.h"
 
+std::optional<M_MessageInterval> M_messageIntervalOf(const M_SuppressionRecord::MessageRange& range,
+                                                     M_ZeroFirstNumber zeroFirst) {
+    const std::int32_t first = platform::atoi(range.first.c_str());
+    std::int32_t last = platform::atoi(range.second.c_str());
+    if (first == 0) {
+        if (zeroFirst == M_ZeroFirstNumber::Skipped) {
+            return std::nullopt;
+        }
+        return M_MessageInterval(first, last);
+    }
+    if (last == 0) {
+        last = first;
+    }
+    return M_MessageInterval(first, last);
+}
+
 void M_MessageRangeSet::addRecordRanges(const M_SuppressionRecord::MessageRanges& ranges) {
     for (const M_SuppressionRecord::MessageRange& range : ranges) {
-        const std::int32_t first = platform::atoi(range.first.c_str());
-        std::int32_t last = platform::atoi(range.second.c_str());
-        if (first == 0) {
-            continue;
+        if (const auto interval = M_messageIntervalOf(range, M_ZeroFirstNumber::Skipped)) {
+            add(interval->first, interval->second);
         }
-        if (last == 0) {
-            last = first;
-        }
-        add(first, last);
     }
 }
 

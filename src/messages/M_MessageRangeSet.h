@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -10,6 +11,22 @@
 // A message-number interval (first, last); it holds the numbers n with
 // first <= n <= last, none when first is greater than last.
 using M_MessageInterval = std::pair<std::int32_t, std::int32_t>;
+
+// What the message range of a suppression record whose first number is 0
+// stands for; the consumers of records differ here.
+enum class M_ZeroFirstNumber {
+    Skipped,  // no interval
+    Kept,     // the interval (0, last)
+};
+
+// The interval of a suppression record's message range texts (first,
+// last), each read as the runtime's atoi reads it (platform::atoi: leading
+// blanks, a sign, digits; 0 when there is no digit; clamped to the int
+// range). A last number of 0 with a first that is not 0 stands for the
+// first, so the interval holds that one number. A first number of 0 gives
+// what zeroFirst says.
+std::optional<M_MessageInterval> M_messageIntervalOf(const M_SuppressionRecord::MessageRange& range,
+                                                     M_ZeroFirstNumber zeroFirst);
 
 // The order of intervals: by first, then by last.
 struct M_IsMessageIntervalLess {
@@ -26,11 +43,9 @@ public:
 
     M_MessageRangeSet() = default;
 
-    // Adds the interval of each (first text, last text) pair, in order. Each
-    // text is read as the runtime's atoi reads it (platform::atoi: leading
-    // blanks, a sign, digits; 0 when there is no digit; clamped to the int
-    // range). A pair whose first number is 0 is skipped; a last number of 0
-    // stands for the first, so the interval holds that one number.
+    // Adds the interval of each (first text, last text) pair, in order, as
+    // M_messageIntervalOf reads it; a pair whose first number is 0 is
+    // skipped.
     void addRecordRanges(const M_SuppressionRecord::MessageRanges& ranges);
 
     // Adds (number, number), respectively (first, last); returns the stored

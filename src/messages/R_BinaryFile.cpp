@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr std::size_t kFirstReadSize = 64 * 1024;
+// The bytes asked of the file at a time, and the size of a fresh buffer.
+constexpr std::size_t kReadStep = 64 * 1024;
 
 }  // namespace
 
@@ -17,29 +18,9 @@ R_BinaryFile::~R_BinaryFile() = default;
 
 bool R_BinaryFile::open() {
     close();
-    platform::StdioFile file;
-    if (!file.open(m_name, platform::StdioFile::Mode::ReadBinary)) {
+    if (!m_file.open(m_name, platform::StdioFile::Mode::ReadBinary)) {
         return false;
     }
-    std::size_t capacity = kFirstReadSize;
-    auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
-    std::size_t size = 0;
-    for (;;) {
-        const std::size_t got = file.read(bytes.get() + size, capacity - size);
-        size += got;
-        if (size < capacity) {
-            break;
-        }
-        auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(capacity * 2);
-        std::memcpy(larger.get(), bytes.get(), size);
-        bytes = std::move(larger);
-        capacity *= 2;
-    }
-    m_readError = file.hasError() ? file.errorNumber() : 0;
-    file.close();
-    m_bytes = std::move(bytes);
-    m_size = size;
-    m_position = 0;
     m_open = true;
     return true;
 }
@@ -52,23 +33,64 @@ bool R_BinaryFile::openAt(long offset) {
         close();
         return false;
     }
-    m_position =
-        static_cast<std::size_t>(offset) < m_size ? static_cast<std::size_t>(offset) : m_size;
+    for (auto left = static_cast<std::size_t>(offset); left != 0 && fill(1);) {
+        const std::size_t step = left < buffered() ? left : buffered();
+        m_position += step;
+        left -= step;
+    }
     return true;
 }
 
 bool R_BinaryFile::close() {
     const bool wasOpen = m_open;
     m_open = false;
+    m_file.close();
     m_bytes.reset();
+    m_capacity = 0;
     m_size = 0;
     m_position = 0;
     m_readError = 0;
     return wasOpen;
 }
 
+bool R_BinaryFile::fillSlowly(std::size_t n) {
+    while (buffered() < n) {
+        if (!m_file.isOpen()) {
+            return false;
+        }
+        if (m_size == m_capacity) {
+            makeRoom();
+        }
+        const std::size_t got = m_file.read(m_bytes.get() + m_size, m_capacity - m_size);
+        if (got == 0) {
+            m_readError = m_file.hasError() ? m_file.errorNumber() : 0;
+            m_file.close();
+            return false;
+        }
+        m_size += got;
+    }
+    return true;
+}
+
+void R_BinaryFile::makeRoom() {
+    const std::size_t unread = buffered();
+    if (m_capacity != 0 && m_position >= m_capacity / 2) {
+        std::memmove(m_bytes.get(), m_bytes.get() + m_position, unread);
+    } else {
+        const std::size_t capacity = m_capacity == 0 ? kReadStep : m_capacity * 2;
+        auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+        if (unread != 0) {
+            std::memcpy(larger.get(), m_bytes.get() + m_position, unread);
+        }
+        m_bytes = std::move(larger);
+        m_capacity = capacity;
+    }
+    m_position = 0;
+    m_size = unread;
+}
+
 bool R_BinaryFile::atEnd() {
-    if (m_position < m_size) {
+    if (fill(1)) {
         return false;
     }
     if (m_readError != 0) {
@@ -83,8 +105,8 @@ void R_BinaryFile::failRead() {
 }
 
 void R_BinaryFile::read(std::uint8_t* buffer, std::size_t n) {
-    if (n > remaining()) {
-        failRead();
+    if (buffered() < n) {
+        refill(n);
     }
     if (n != 0) {
         std::memcpy(buffer, m_bytes.get() + m_position, n);
@@ -92,16 +114,31 @@ void R_BinaryFile::read(std::uint8_t* buffer, std::size_t n) {
     }
 }
 
-std::uint8_t R_BinaryFile::readByte() {
-    if (m_position == m_size) {
+void R_BinaryFile::refill(std::size_t n) {
+    if (!fillSlowly(n)) {
         failRead();
+    }
+}
+
+// The hot reads take a buffered value without a call, and leave a value that
+// is not buffered yet to an out-of-line function that reads on, so that the
+// buffered path saves no register.
+
+std::uint8_t R_BinaryFile::readByte() {
+    if (buffered() < 1) {
+        return refilledByte();
     }
     return m_bytes[m_position++];
 }
 
+std::uint8_t R_BinaryFile::refilledByte() {
+    refill(1);
+    return readByte();
+}
+
 std::int32_t R_BinaryFile::readInt32() {
-    if (remaining() < 4) {
-        failRead();
+    if (buffered() < 4) {
+        return refilledInt32();
     }
     const std::uint8_t* p = m_bytes.get() + m_position;
     m_position += 4;
@@ -109,6 +146,11 @@ std::int32_t R_BinaryFile::readInt32() {
         static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
     return static_cast<std::int32_t>(value);
+}
+
+std::int32_t R_BinaryFile::refilledInt32() {
+    refill(4);
+    return readInt32();
 }
 
 std::string R_BinaryFile::readString() {
@@ -123,23 +165,26 @@ void R_BinaryFile::appendString(std::string& text) {
         throw R_ReadingException();
     }
     const auto n = static_cast<std::size_t>(length);
-    if (n > remaining()) {
-        failRead();
+    if (buffered() < n) {
+        refill(n);
     }
     text.append(reinterpret_cast<const char*>(m_bytes.get() + m_position), n);
     m_position += n;
 }
 
 void R_BinaryFile::skip(std::size_t n) {
-    if (n > remaining()) {
-        failRead();
+    // Skipped bytes are dropped step by step: they never need to be held.
+    while (n > buffered()) {
+        n -= buffered();
+        m_position = m_size;
+        refill(1);
     }
     m_position += n;
 }
 
 void R_BinaryFile::require(std::size_t n) {
-    if (n > remaining()) {
-        failRead();
+    if (buffered() < n) {
+        refill(n);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "messages/R_ReaderData.h"
+#include "platform/StdioFile.h"
 #include "util/U_CountedPtr.h"
 
 // Reader of a binary error file: bytes, little-endian int32 values and
@@ -13,12 +14,15 @@
 // layout 3 (R_ReaderData), which the compound readers (R_CompoundReaders.h)
 // fill and consult.
 //
-// open() reads the whole file into memory in one pass; the values are then
-// taken from there. A read error of the file is kept and surfaces where the
-// bytes that were read give out, as it would have surfaced reading value by
-// value. The reader behaves as one with a one-byte look-ahead: atEnd() tells
-// whether a further byte exists, a read of 0 bytes changes nothing, and a
-// read that cannot be satisfied consumes the bytes that were left.
+// The bytes are read from the file as the values need them, in steps of
+// bounded size; the bytes already consumed make room for the next step. A
+// file of any length, or one that never ends (a device, a pipe), thus costs
+// no more memory than a step or its largest value. A read error of the file
+// is kept and surfaces where the bytes that were read give out, as it would
+// have surfaced reading value by value. The reader behaves as one with a
+// one-byte look-ahead: atEnd() tells whether a further byte exists, a read of
+// 0 bytes changes nothing, and a read that cannot be satisfied consumes the
+// bytes that were left.
 //
 // It also counts the nesting of values being read (R_NestingLevel), so that
 // input-driven recursion stays bounded.
@@ -33,18 +37,20 @@ public:
     R_BinaryFile(const R_BinaryFile&) = delete;
     R_BinaryFile& operator=(const R_BinaryFile&) = delete;
 
-    // Opens the file for binary reading and reads it in. False when it cannot
-    // be opened (a directory included). Throws std::bad_alloc.
+    // Opens the file for binary reading; the bytes are read as the values
+    // need them. False when it cannot be opened (a directory included).
     bool open();
     // open(), then the read position at offset from the start. False when the
     // open fails or offset is negative; an offset beyond the end leaves
     // nothing to read.
     bool openAt(long offset);
-    // Lets the file go. True when it was open; reads afterwards find the end.
+    // Lets the file go (closing it where it is still being read). True when
+    // it was open; reads afterwards find the end.
     bool close();
 
     // True when no byte is left to read. Throws R_ReadingEOFException when
     // the reading of the file failed there for another reason than its end.
+    // Throws std::bad_alloc, as every read below may.
     bool atEnd();
 
     // Fills buffer with the next n bytes. Throws R_ReadingReadException
@@ -55,7 +61,8 @@ public:
     std::int32_t readInt32();
     // An int32 length n, then n bytes as the text (NUL bytes included).
     // Throws R_ReadingException for a negative length, and fails as read()
-    // does when fewer than n bytes are left, without allocating for them.
+    // does when fewer than n bytes are left; memory for the text is taken
+    // only as its bytes are found in the file, never from the length alone.
     std::string readString();
     // As readString, but the n bytes are appended to text.
     void appendString(std::string& text);
@@ -64,8 +71,6 @@ public:
     // Fails as read() does when fewer than n bytes are left; consumes
     // nothing otherwise. For callers that size a buffer before reading.
     void require(std::size_t n);
-    // The number of bytes left.
-    std::size_t remaining() const { return m_size - m_position; }
 
     R_ReaderData& tables() { return *m_tables; }
     // Empties the identifier, file-name and location tables, in this order.
@@ -77,16 +82,37 @@ public:
 private:
     friend class R_NestingLevel;
 
+    // The bytes read and not yet consumed.
+    std::size_t buffered() const { return m_size - m_position; }
+    // Reads from the file until at least n bytes are buffered; false when
+    // the file ends (or its reading fails) before.
+    bool fill(std::size_t n) { return n <= buffered() || fillSlowly(n); }
+    bool fillSlowly(std::size_t n);
+    // Reads from the file until at least n bytes are buffered; throws as
+    // read() does when the file ends before.
+    void refill(std::size_t n);
+    // readByte() and readInt32() for a value not yet buffered: refill(),
+    // then the read.
+    [[gnu::noinline]] std::uint8_t refilledByte();
+    [[gnu::noinline]] std::int32_t refilledInt32();
+    // Makes room behind the buffered bytes for the next read from the file:
+    // moves them to the front when that frees at least half of the buffer,
+    // else moves them to a buffer twice as large.
+    void makeRoom();
     // Throws the exception of a read that cannot be satisfied.
     [[noreturn]] void failRead();
 
     std::string m_name;
     bool m_open = false;
+    // Open while bytes remain to be read from it.
+    platform::StdioFile m_file;
+    // Bytes [m_position, m_size) of m_bytes are read and not yet consumed.
     std::unique_ptr<std::uint8_t[]> m_bytes;
+    std::size_t m_capacity = 0;
     std::size_t m_size = 0;
     std::size_t m_position = 0;
     // The error number of a failed read of the file, 0 when it was read to
-    // its end.
+    // its end (or not to its end yet).
     int m_readError = 0;
     U_CountedPtr<R_ReaderData> m_tables;
     std::uint32_t m_nesting = 0;

@@ -1,17 +1,49 @@
 #include "messages/R_ReaderData.h"
 
+namespace {
+
+// The slots that the dense part may hold beyond twice its stores, so that a
+// table starts dense whatever the order of its first ids.
+constexpr std::uint32_t kDenseSlack = 64;
+
+}  // namespace
+
 void R_ReaderLocData::clear() {
     m_dense.clear();
+    m_denseStores = 0;
     m_sparse.clear();
     m_size = 0;
 }
 
+bool R_ReaderLocData::isNear(std::uint32_t index) const {
+    return static_cast<std::uint64_t>(index) <
+           2 * static_cast<std::uint64_t>(m_denseStores) + kDenseSlack;
+}
+
+void R_ReaderLocData::growDense(std::uint32_t size) {
+    auto index = static_cast<std::uint32_t>(m_dense.size());
+    m_dense.resize(size);
+    if (m_sparse.empty()) {
+        return;
+    }
+    for (; index < size; ++index) {
+        const auto found = m_sparse.find(index);
+        if (found != m_sparse.end()) {
+            m_dense[index] = std::move(found->second);
+            ++m_denseStores;
+            m_sparse.erase(found);
+        }
+    }
+}
+
 void R_ReaderLocData::set(std::int32_t id, const U_Location& location, std::uint32_t depth) {
     const auto index = static_cast<std::uint32_t>(id);
+    if (index >= m_dense.size() && isNear(index)) {
+        growDense(index + 1);
+    }
     if (index < m_dense.size()) {
         m_dense[index] = Entry{location, depth};
-    } else if (index == m_dense.size() && m_sparse.empty()) {
-        m_dense.push_back(Entry{location, depth});
+        ++m_denseStores;
     } else {
         m_sparse[index] = Entry{location, depth};
     }

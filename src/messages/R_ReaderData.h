@@ -49,10 +49,17 @@ private:
 
 // The location table: a location is stored at the id the file gave it, so
 // ids may skip slots; a skipped slot reads as an unset location. The table's
-// size is the highest id stored + 1, but skipped slots take no memory: an id
-// of 0x7FFFFFF0 costs one entry. Each entry also keeps the nesting depth of
-// its location (the longest chain of locations and macro steps inside it,
-// itself included), which the reader bounds.
+// size is the highest id stored + 1, but skipped slots cost little: an id of
+// 0x7FFFFFF0 costs one entry. Each entry also keeps the nesting depth of its
+// location (the longest chain of locations and macro steps inside it, itself
+// included), which the reader bounds.
+//
+// Ids are stored in a dense part, indexed by id, as long as the id is near
+// the ids stored before, in whatever order they come (a writer numbers an
+// outer location before the nested ones that the file stores first); a far
+// id goes to a sparse part until the dense part grows to reach it. The dense
+// part holds at most 64 slots more than twice the number of stores into it,
+// so far ids cannot make it large.
 class R_ReaderLocData : public R_ReaderDataInterface {
 public:
     bool contains(std::int32_t id) const override {
@@ -60,14 +67,17 @@ public:
     }
     void clear() override;
 
-    // Stores location with its depth at id (not negative); the table grows
-    // to id + 1 entries when id is not below its size.
+    // Stores location with its depth at id (not negative), replacing what id
+    // held; the table grows to id + 1 entries when id is not below its size.
     void set(std::int32_t id, const U_Location& location, std::uint32_t depth);
     // The location at id, which must be contained; unset for a skipped slot.
     U_Location get(std::int32_t id) const;
     // The depth stored with the location at id (0 for a skipped slot).
     std::uint32_t depth(std::int32_t id) const;
     std::uint32_t size() const { return m_size; }
+    // The number of entries held in the sparse part; for tests and
+    // measurements of the layout.
+    std::size_t sparseSize() const { return m_sparse.size(); }
 
 private:
     struct Entry {
@@ -75,10 +85,18 @@ private:
         std::uint32_t depth = 0;
     };
     const Entry* find(std::int32_t id) const;
+    // Whether the dense part may grow to hold index.
+    bool isNear(std::uint32_t index) const;
+    // Grows the dense part to size slots, moving the sparse entries that it
+    // now covers into it.
+    void growDense(std::uint32_t size);
 
-    // Ids 0 to m_dense.size() - 1, stored without gaps as a writer numbers
-    // them; every id beyond a gap goes to m_sparse.
+    // Ids 0 to m_dense.size() - 1; a slot that nothing was stored at reads as
+    // a skipped one.
     std::deque<Entry> m_dense;
+    // The number of stores into the dense part (a slot stored twice counts
+    // twice), which bounds its growth.
+    std::uint32_t m_denseStores = 0;
     std::unordered_map<std::uint32_t, Entry> m_sparse;
     std::uint32_t m_size = 0;
 };

@@ -30,13 +30,12 @@ TEST(P_SuppressionRecordTest, MessageRangeTexts) {
         std::uint32_t expectedFirst;
         std::uint32_t expectedLast;
     };
-    const Case cases[] = {{"12", "", 12, 12},
-                          {"0", "", 0, 0},
-                          {"", "", 0, 0},
-                          {"3", "0", 3, 3},
-                          {"5", "9", 5, 9},
-                          {" 7x", "08", 7, 8},
-                          {"4294967295", "", 0x7FFFFFFF, 0x7FFFFFFF}};
+    const Case cases[] = {
+        {"12", "", 12, 12},  {"0", "", 0, 0},
+        {"0", "5", 0, 5},    {"", "", 0, 0},
+        {"3", "0", 3, 3},    {"5", "9", 5, 9},
+        {" 7x", "08", 7, 8}, {"4294967295", "", 0x7FFFFFFF, 0x7FFFFFFF},
+    };
     for (const Case& c : cases) {
         P_MessageRange* range = internMessageRange({c.first, c.last});
         EXPECT_EQ(c.expectedFirst, P_getMessageRangeFirst(range)) << c.first << "," << c.last;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "driver/TrellanHeaderText.h"
+#include "platform/AddressSanitizer.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
@@ -219,11 +221,13 @@ std::string maskGenerationDate(const std::string& output, const std::string& sta
 
 // Runs trelimp with exactly the given environment (TZ passed on when the
 // test has one, so that both read the same clock) in workingDirectory; its
-// standard output goes to standardOutputFile when one is named.
+// standard output goes to standardOutputFile when one is named, and its
+// address space is limited to addressSpaceLimit bytes when that is not 0.
 TrelimpRun runTrelimp(const std::vector<std::string>& words,
                       std::map<std::string, std::string> environment,
                       const std::string& workingDirectory,
-                      const std::string& standardOutputFile = "") {
+                      const std::string& standardOutputFile = "",
+                      std::uint64_t addressSpaceLimit = 0) {
     if (const char* zone = std::getenv("TZ")) {
         environment["TZ"] = zone;
     }
@@ -231,6 +235,7 @@ TrelimpRun runTrelimp(const std::vector<std::string>& words,
     options.environment = std::move(environment);
     options.workingDirectory = workingDirectory;
     options.standardOutputFile = standardOutputFile;
+    options.addressSpaceLimit = addressSpaceLimit;
     const std::string start = today();
     const ChildResult child = runChild(TRELIMP_PATH, words, options);
     const std::string end = today();
@@ -287,19 +292,30 @@ public:
         return variables;
     }
 
-    // trelimp product words, run in the project with its environment; every
-    // "@ROOT@" of the words is expanded.
+    // trelimp product words, run in the project with its environment (and
+    // the address-space limit, when one was set); every "@ROOT@" of the
+    // words is expanded.
     TrelimpRun run(const std::string& product, const std::vector<std::string>& words,
                    const std::string& standardOutputFile = "") const {
         std::vector<std::string> arguments{product};
         for (const std::string& word : words) {
             arguments.push_back(expand(word));
         }
-        return runTrelimp(arguments, environment(product), m_root, standardOutputFile);
+        return runTrelimp(arguments, environment(product), m_root, standardOutputFile,
+                          m_addressSpaceLimit);
+    }
+
+    // Limits the address space of every later run to bytes.
+    void limitAddressSpace(std::uint64_t bytes) { m_addressSpaceLimit = bytes; }
+
+    // Makes relativePath a symbolic link to target.
+    void link(const std::string& relativePath, const std::string& target) const {
+        std::filesystem::create_symlink(target, path(relativePath));
     }
 
 private:
     TempDir m_directory;
+    std::uint64_t m_addressSpaceLimit = 0;
     // The directory's path with every symbolic link resolved, as the working
     // directory of a child reports it.
     std::string m_root;
@@ -732,6 +748,28 @@ TEST(TrelimpProgram, AlwaysReadErrorsReadsEveryErrorFileAndChangesNoData) {
         EXPECT_EQ(reading.standardError, project.expand(c.standardError));
         EXPECT_EQ(reading.exitCode, 0);
     }
+}
+
+TEST(TrelimpProgram, AlwaysReadErrorsReadsAnEndlessErrorFileOnlyUpToItsFormatId) {
+    Project project;
+    project.copyExample();
+    // A device that never ends is read as far as its format id, as the
+    // regular file holding the same id is. Outside a sanitizer build a
+    // regression fails on the address-space limit instead of filling the
+    // machine's memory.
+    project.link("out/main.c.err", "/dev/zero");
+    project.write("out/shapes.c.err", bytesOfListing("00 00 00 00 00 00 00 00"));
+    if (!platform::kAddressSanitizer) {
+        project.limitAddressSpace(std::uint64_t(1) << 30);
+    }
+    const TrelimpRun run =
+        project.run("ZEC", {"-debug", "always_read_errors", "-outputpath", "@ROOT@/out",
+                            "@ROOT@/src/main.c", "@ROOT@/src/shapes.c"});
+    EXPECT_EQ(run.standardOutput, project.expand(kCExampleData));
+    EXPECT_EQ(run.standardError,
+              project.expand("Unknown error file format: id=0\n@ROOT@/out/main.c.err\n"
+                             "Unknown error file format: id=0\n@ROOT@/out/shapes.c.err\n"));
+    EXPECT_EQ(run.exitCode, 0);
 }
 
 TEST(TrelimpProgram, AlwaysReadErrorsSkipsTheErrorFileOfAMissingRecordFile) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -31,6 +32,29 @@ TEST(M_MessageRangeSetTest, ReadsRecordRangesAsTheRuntimesAtoi) {
         M_MessageRangeSet set;
         set.addRecordRanges(c.ranges);
         EXPECT_EQ(intervalsOf(set), c.intervals) << c.ranges.front().first;
+    }
+}
+
+// The consumers of suppression records differ only in a first number of 0:
+// the suppression index skips such a range, the record handles keep it.
+TEST(M_MessageRangeSetTest, IntervalOfARangeSkipsOrKeepsAFirstNumberOfZero) {
+    using Interval = std::optional<M_MessageInterval>;
+    struct Case {
+        M_SuppressionRecord::MessageRange range;
+        Interval skipped;
+        Interval kept;
+    } cases[] = {
+        {{"0", "7"}, std::nullopt, M_MessageInterval{0, 7}},
+        {{"0", ""}, std::nullopt, M_MessageInterval{0, 0}},
+        {{"x12", "-3"}, std::nullopt, M_MessageInterval{0, -3}},
+        {{"7", "0"}, M_MessageInterval{7, 7}, M_MessageInterval{7, 7}},
+        {{"-4", ""}, M_MessageInterval{-4, -4}, M_MessageInterval{-4, -4}},
+        {{" 5", "3"}, M_MessageInterval{5, 3}, M_MessageInterval{5, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.range.first + "," + c.range.second);
+        EXPECT_EQ(M_messageIntervalOf(c.range, M_ZeroFirstNumber::Skipped), c.skipped);
+        EXPECT_EQ(M_messageIntervalOf(c.range, M_ZeroFirstNumber::Kept), c.kept);
     }
 }
 

@@ -89,6 +89,54 @@ TEST_F(R_BinaryFileTest, RefusesNegativeAndOverlongStringLengths) {
     }
 }
 
+// The file is read in steps of 64 KiB: values that straddle a step, strings
+// longer than a step and skips over several steps come out as written,
+// wherever they fall.
+TEST_F(R_BinaryFileTest, ValuesAcrossReadStepsComeOutWhole) {
+    constexpr std::size_t kStep = 64 * 1024;
+    std::string longText(3 * kStep + 5, '\0');
+    for (std::size_t i = 0; i < longText.size(); ++i) {
+        longText[i] = static_cast<char>('a' + i % 26);
+    }
+    for (std::size_t lead : {kStep - 3, kStep - 2, kStep - 1, kStep, kStep + 1}) {
+        SCOPED_TRACE(lead);
+        ErrorFileWriter writer = ErrorFileWriter::headerless();
+        writer.raw(std::string(lead, '\x11'))
+            .int32(-123456789)
+            .string(longText)
+            .byte(0x5A)
+            .raw(std::string(2 * kStep + 7, '\x22'))
+            .int32(0x7FFFFFFF)
+            .string("tail");
+        R_BinaryFile& file = openOn(writer.bytes());
+        file.skip(lead);
+        EXPECT_EQ(file.readInt32(), -123456789);
+        EXPECT_EQ(file.readString(), longText);
+        EXPECT_EQ(file.readByte(), 0x5A);
+        file.skip(2 * kStep + 7);
+        EXPECT_EQ(file.readInt32(), 0x7FFFFFFF);
+        EXPECT_EQ(file.readString(), "tail");
+        EXPECT_TRUE(file.atEnd());
+
+        ASSERT_TRUE(file.openAt(static_cast<long>(lead)));
+        EXPECT_EQ(file.readInt32(), -123456789);
+    }
+}
+
+// A device that never ends is read as far as the values go, not to an end
+// it does not have.
+TEST_F(R_BinaryFileTest, ReadsAnEndlessDeviceAsFarAsTheValuesGo) {
+    R_BinaryFile file("/dev/zero");
+    ASSERT_TRUE(file.open());
+    EXPECT_FALSE(file.atEnd());
+    EXPECT_EQ(file.readInt32(), 0);
+    file.skip(std::size_t(64) << 20);
+    EXPECT_EQ(file.readString(), "");
+    EXPECT_FALSE(file.atEnd());
+    EXPECT_TRUE(file.close());
+    EXPECT_TRUE(file.atEnd());
+}
+
 TEST_F(R_BinaryFileTest, OpenFailsForMissingFilesAndDirectories) {
     EXPECT_FALSE(R_BinaryFile(m_dir.path() + "/missing.err").open());
     EXPECT_FALSE(R_BinaryFile(m_dir.makeDirectory("folder.err")).open());

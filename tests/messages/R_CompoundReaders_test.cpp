@@ -106,9 +106,10 @@ TEST_F(R_CompoundReadersTest, OptionalPartsComeInTheirOwnOrder) {
     EXPECT_EQ(history->next()->location(), read.inclLoc());
     EXPECT_FALSE(history->next()->next().isSet());
     // Nested locations are stored before the outer one: ids 1 to 4 inside,
-    // the outer at 0.
+    // the outer at 0, all of them in the table's dense part.
     EXPECT_EQ(file.tables().locations.get(0), read);
     EXPECT_EQ(file.tables().locations.size(), 4U);
+    EXPECT_EQ(file.tables().locations.sparseSize(), 0U);
 }
 
 TEST_F(R_CompoundReadersTest, AnyNonZeroHasNextContinuesTheMacroChain) {

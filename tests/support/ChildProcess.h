@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,6 +27,11 @@ struct ChildOptions {
     // When set, the child's standard output goes to this file (opened for
     // writing) instead of being collected.
     std::string standardOutputFile;
+    // When not 0, the bytes of address space that the child may take
+    // (RLIMIT_AS): an allocation beyond fails in the child instead of
+    // growing on the machine. Does not mix with a sanitizer build's child,
+    // which reserves far more address space at its start.
+    std::uint64_t addressSpaceLimit = 0;
 };
 
 // Runs program with the arguments (argv[0] is the program path). Throws
