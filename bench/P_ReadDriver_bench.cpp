@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "BenchEnvironment.h"
+#include "BenchSize.h"
 #include "RatioReporter.h"
 #include "RecordCorpus.h"
 #include "anlsrslt/DefineCallbacks.h"
@@ -54,7 +55,6 @@ constexpr int kClassesPerHeader = 4;
 constexpr int kMethodsPerClass = 12;
 constexpr int kFunctionsPerSource = 100;
 constexpr int kCallsPerFunction = 5;
-
 
 RecordCorpus& corpus() {
     static RecordCorpus instance;
@@ -172,7 +172,6 @@ int registerReaders(U_RefPtr<C_CmdArgs>&, int&) {
     return 0;
 }
 
-
 void BM_TaggedLineReaderAlone(benchmark::State& state) {
     for (auto _ : state) {
         corpus().readTaggedLines();
@@ -200,10 +199,7 @@ BENCHMARK(BM_WholeReading)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
-    int sources = 200;
-    if (const char* count = std::getenv("TRELIMP_BENCH_SOURCES")) {
-        sources = std::atoi(count) > 0 ? std::atoi(count) : 1;
-    }
+    const int sources = benchSize("TRELIMP_BENCH_SOURCES", 200);
     writeCorpus(sources);
     enterBenchDirectory(corpus().directory.string());
     std::printf("record files: %d, %llu bytes, %llu lines\n", sources,
