@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "BenchEnvironment.h"
+#include "BenchSize.h"
 #include "RatioReporter.h"
 #include "anlsrslt/DefineCallbacks.h"
 #include "anlsrslt/DefineRecordParser.h"
@@ -398,20 +399,9 @@ void printRealAndCpuRatio(const RatioReporter& reporter, const char* ours, const
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::uint64_t lines = 1000000;
-    if (const char* count = std::getenv("TRELIMP_BENCH_DEFINE_LINES")) {
-        lines = std::strtoull(count, nullptr, 10);
-        if (lines == 0) {
-            lines = 1;
-        }
-    }
-    benchmark::IterationCount iterations = 3;
-    if (const char* count = std::getenv("TRELIMP_BENCH_DEFINE_ITERATIONS")) {
-        iterations = static_cast<benchmark::IterationCount>(std::strtoull(count, nullptr, 10));
-        if (iterations == 0) {
-            iterations = 1;
-        }
-    }
+    const std::uint64_t lines = benchSize<std::uint64_t>("TRELIMP_BENCH_DEFINE_LINES", 1000000);
+    const benchmark::IterationCount iterations =
+        benchSize<benchmark::IterationCount>("TRELIMP_BENCH_DEFINE_ITERATIONS", 3);
     registerBenchmarks(iterations);
     writeFiles(lines);
     installArguments();

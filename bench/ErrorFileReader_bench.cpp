@@ -30,6 +30,7 @@
 #include <string>
 
 #include "BenchEnvironment.h"
+#include "BenchSize.h"
 #include "ErrorFileCorpus.h"
 #include "RatioReporter.h"
 #include "anlsrslt/DiagnosticCallbacks.h"
@@ -66,9 +67,8 @@ void BM_ErrorFileStep(benchmark::State& state) {
             return;
         }
     }
-    state.counters["diagnostics"] =
-        benchmark::Counter(static_cast<double>(setting().heard - heardBefore),
-                           benchmark::Counter::kAvgIterations);
+    state.counters["diagnostics"] = benchmark::Counter(
+        static_cast<double>(setting().heard - heardBefore), benchmark::Counter::kAvgIterations);
 }
 
 void BM_ErrorFileInput(benchmark::State& state) {
@@ -85,13 +85,11 @@ BENCHMARK(BM_ErrorFileStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }  // namespace
 
 int main(int argc, char** argv) {
-    int count = 100000;
-    if (const char* value = std::getenv("TRELIMP_BENCH_DIAGNOSTICS")) {
-        count = std::atoi(value);
-    }
+    const int count = benchSize("TRELIMP_BENCH_DIAGNOSTICS", 100000);
     Setting& bench = setting();
-    bench.directory = std::filesystem::temp_directory_path() /
-                      ("trelimp_errfile_step_bench_" + std::to_string(platform::currentProcessId()));
+    bench.directory =
+        std::filesystem::temp_directory_path() /
+        ("trelimp_errfile_step_bench_" + std::to_string(platform::currentProcessId()));
     std::filesystem::create_directories(bench.directory);
     enterBenchDirectory(bench.directory.string());
     bench.directoryName = U_Filename::fromPath(bench.directory.string());
@@ -111,12 +109,13 @@ int main(int argc, char** argv) {
 
     const auto start = std::chrono::steady_clock::now();
     readErrorFile(bench.directoryName, bench.sourceName);
-    const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - start;
-    std::printf("error file: %zu bytes, %d diagnostics; first step (all posted new): %.1f ms, "
-                "%llu heard, %llu suppressed\n",
-                corpus.size(), count, first.count(),
-                static_cast<unsigned long long>(bench.heard),
-                static_cast<unsigned long long>(bench.suppressed));
+    const std::chrono::duration<double, std::milli> first =
+        std::chrono::steady_clock::now() - start;
+    std::printf(
+        "error file: %zu bytes, %d diagnostics; first step (all posted new): %.1f ms, "
+        "%llu heard, %llu suppressed\n",
+        corpus.size(), count, first.count(), static_cast<unsigned long long>(bench.heard),
+        static_cast<unsigned long long>(bench.suppressed));
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

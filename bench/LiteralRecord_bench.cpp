@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "BenchEnvironment.h"
+#include "BenchSize.h"
 #include "RatioReporter.h"
 #include "RecordCorpus.h"
 #include "anlsrslt/AllocRecord.h"
@@ -56,7 +57,6 @@ constexpr int kEdgesPerGraph = 7;
 constexpr int kNodesPerGraph = 6;
 constexpr int kLiteralsPerFunction = 12;
 constexpr int kAllocsPerFunction = 2;
-
 
 RecordCorpus& corpus() {
     static RecordCorpus instance;
@@ -174,14 +174,12 @@ int registerReaders(U_RefPtr<C_CmdArgs>&, int&) {
     return 0;
 }
 
-
 void BM_TaggedLineReaderAlone(benchmark::State& state) {
     for (auto _ : state) {
         corpus().readTaggedLines();
     }
     corpus().setFigures(state);
 }
-
 
 void BM_DefineReadingAlone(benchmark::State& state) {
     for (auto _ : state) {
@@ -210,10 +208,7 @@ BENCHMARK(BM_ClientRecordReading)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
-    int functions = 42000;
-    if (const char* count = std::getenv("TRELIMP_BENCH_FUNCTIONS")) {
-        functions = std::atoi(count) > 0 ? std::atoi(count) : 1;
-    }
+    const int functions = benchSize("TRELIMP_BENCH_FUNCTIONS", 42000);
     writeCorpus(functions);
     enterBenchDirectory(corpus().directory.string());
     std::printf("record file: %d functions, %llu bytes, %llu lines\n", functions,

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "BenchEnvironment.h"
+#include "BenchSize.h"
 #include "ErrorFileCorpus.h"
 #include "ErrorFileWriter.h"
 #include "RatioReporter.h"
@@ -49,7 +50,8 @@ std::string makeLayout2(int count) {
     ErrorFileWriter writer(0x7900);
     for (int n = 0; n < count; ++n) {
         if (random.below(20) == 0) {
-            writer.layout2FileName(errorFileCorpusHeader(static_cast<int>(random.below(kErrorFileCorpusFiles))));
+            writer.layout2FileName(
+                errorFileCorpusHeader(static_cast<int>(random.below(kErrorFileCorpusFiles))));
         }
         const std::int32_t type = static_cast<std::int32_t>(random.below(3));
         ErrorFileLayout2Diagnostic diagnostic{
@@ -85,8 +87,8 @@ void readWhole(benchmark::State& state, const std::string& path) {
 }
 
 void readInput(benchmark::State& state, const std::string& path) {
-    benchmarkErrorFileInput(state,
-                            [&path] { return M_ErrorFileInput::create(errorFileCorpusSource(), path); });
+    benchmarkErrorFileInput(
+        state, [&path] { return M_ErrorFileInput::create(errorFileCorpusSource(), path); });
 }
 
 void BM_BaselineReadLayout3(benchmark::State& state) {
@@ -119,10 +121,7 @@ bool save(const std::filesystem::path& path, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int count = 1000000;
-    if (const char* value = std::getenv("TRELIMP_BENCH_DIAGNOSTICS")) {
-        count = std::atoi(value);
-    }
+    const int count = benchSize("TRELIMP_BENCH_DIAGNOSTICS", 1000000);
     files().directory = std::filesystem::temp_directory_path() /
                         ("trelimp_errfile_bench_" + std::to_string(platform::currentProcessId()));
     std::filesystem::create_directories(files().directory);

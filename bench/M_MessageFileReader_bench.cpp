@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "BenchEnvironment.h"
+#include "BenchSize.h"
 #include "RatioReporter.h"
 #include "app/C_CmdArgs.h"
 #include "app/C_CurrentArgs.h"
@@ -138,13 +139,7 @@ BENCHMARK(BM_ReadMessageFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::uint64_t megabytes = 20;
-    if (const char* size = std::getenv("TRELIMP_BENCH_MESSAGE_MB")) {
-        megabytes = std::strtoull(size, nullptr, 10);
-        if (megabytes == 0) {
-            megabytes = 1;
-        }
-    }
+    const std::uint64_t megabytes = benchSize<std::uint64_t>("TRELIMP_BENCH_MESSAGE_MB", 20);
     writeFile(megabytes);
     installArguments();
     std::printf("message file: %llu bytes\n", static_cast<unsigned long long>(file().bytes));

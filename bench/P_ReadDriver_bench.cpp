@@ -10,11 +10,13 @@
 //
 // BM_TaggedLineReaderAlone reads every record file with the tagged-line
 // reader and touches each record; BM_WholeReading runs the read driver over
-// the sources with every reader trelimp enables registered ("DEFINE", "R" with
-// the six relation kinds and the includes, "EXTV", "S"), as a trelimp run
-// reads them. The whole reading runs once, into a fresh model, as in a real
-// run; the reader alone runs ten times. The program ends with the ratio of
-// the times (goal: at most 5).
+// the sources with trelimp's own registration (driver/ReaderRegistration.h:
+// "DEFINE", "R" with the six relation kinds and the includes, "EXTV", "S"),
+// as a trelimp run reads them, and times the reading up to the first
+// post-analysis function; the writer then runs untimed, its output dropped.
+// The whole reading runs once, into a fresh model, as in a real run; the
+// reader alone runs ten times. The program ends with the ratio of the times
+// (goal: at most 5).
 //
 // 200 sources by default; TRELIMP_BENCH_SOURCES sets another number. The
 // files are made in a temporary directory that is removed at the end.
@@ -22,28 +24,29 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
+#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "BenchEnvironment.h"
+#include "BenchSize.h"
 #include "RatioReporter.h"
 #include "RecordCorpus.h"
-#include "anlsrslt/DefineCallbacks.h"
-#include "anlsrslt/ExternVarRecord.h"
-#include "anlsrslt/MetricRecord.h"
-#include "anlsrslt/ModelRecords.h"
+#include "anlsrslt/PostAnalysisFunctions.h"
 #include "anlsrslt/RelationInclude.h"
 #include "anlsrslt/RelationKindStore.h"
-#include "anlsrslt/RelationRecord.h"
 #include "anlsrslt/SymbolTable.h"
 #include "app/C_CmdArgs.h"
 #include "app/C_CurrentArgs.h"
+#include "driver/ReaderRegistration.h"
 #include "platform/Process.h"
 
 namespace {
@@ -54,7 +57,6 @@ constexpr int kClassesPerHeader = 4;
 constexpr int kMethodsPerClass = 12;
 constexpr int kFunctionsPerSource = 100;
 constexpr int kCallsPerFunction = 5;
-
 
 RecordCorpus& corpus() {
     static RecordCorpus instance;
@@ -160,18 +162,26 @@ void writeCorpus(int sources) {
     }
 }
 
-void onDefine(P_Symbol*, P_Define*) {}
+// Where the reading ends: a post-analysis function that runs before every
+// client's, so before trelimp's writer.
+std::chrono::steady_clock::time_point readingEnd;
 
-// What trelimp's registration enables, without its writer.
-int registerReaders(U_RefPtr<C_CmdArgs>&, int&) {
-    P_enableMetric("CY");
-    enableRelationIncludeAndExternVarRecords();
-    registerNewSymbolCallback(onDefine);
-    registerDeclarationCallback(onDefine);
-    registerDefinitionCallback(onDefine);
-    return 0;
+void markReadingEnd() {
+    readingEnd = std::chrono::steady_clock::now();
 }
 
+// trelimp's own registration, and the mark of the reading's end.
+int registerReaders(U_RefPtr<C_CmdArgs>& args, int& mode) {
+    P_registerPostAnalysisFunction(&markReadingEnd, kPostAnalysisClientPriority - 1);
+    return registerCallbacks(args, mode);
+}
+
+// A stream buffer that drops what is written: the writer's Trellan data.
+class DiscardingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
 
 void BM_TaggedLineReaderAlone(benchmark::State& state) {
     for (auto _ : state) {
@@ -181,9 +191,14 @@ void BM_TaggedLineReaderAlone(benchmark::State& state) {
 }
 
 void BM_WholeReading(benchmark::State& state) {
+    DiscardingBuffer discard;
+    std::streambuf* const standardOutput = std::cout.rdbuf(&discard);
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         corpus().runReadDriver(registerReaders);
+        state.SetIterationTime(std::chrono::duration<double>(readingEnd - start).count());
     }
+    std::cout.rdbuf(standardOutput);
     // What the model holds afterwards: a line that the readers drop (a name
     // without symbol, a malformed field) would show here.
     state.counters["symbols"] = static_cast<double>(SymbolTable::instance().symbols().size());
@@ -195,15 +210,12 @@ void BM_WholeReading(benchmark::State& state) {
 }
 
 BENCHMARK(BM_TaggedLineReaderAlone)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_WholeReading)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WholeReading)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int sources = 200;
-    if (const char* count = std::getenv("TRELIMP_BENCH_SOURCES")) {
-        sources = std::atoi(count) > 0 ? std::atoi(count) : 1;
-    }
+    const int sources = benchSize("TRELIMP_BENCH_SOURCES", 200);
     writeCorpus(sources);
     enterBenchDirectory(corpus().directory.string());
     std::printf("record files: %d, %llu bytes, %llu lines\n", sources,

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "BenchEnvironment.h"
+#include "BenchSize.h"
 #include "RatioReporter.h"
 #include "app/C_CmdArgs.h"
 #include "app/C_CurrentArgs.h"
@@ -242,13 +243,7 @@ BENCHMARK(BM_TaggedLineReaderShiftJis)->Unit(benchmark::kMillisecond)->MinTime(2
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::uint64_t megabytes = 256;
-    if (const char* size = std::getenv("TRELIMP_BENCH_RECORD_MB")) {
-        megabytes = std::strtoull(size, nullptr, 10);
-        if (megabytes == 0) {
-            megabytes = 1;
-        }
-    }
+    const std::uint64_t megabytes = benchSize<std::uint64_t>("TRELIMP_BENCH_RECORD_MB", 256);
     writeFiles(megabytes);
     installArguments();
     std::printf("record file: %llu bytes\n", static_cast<unsigned long long>(files().bytes));

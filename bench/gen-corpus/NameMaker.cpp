@@ -73,7 +73,9 @@ std::string NameMaker::cppClass(SplitMix64& random) {
 }
 
 std::string NameMaker::cFunction(SplitMix64& random, const std::string& prefix) {
-    return prefix + "_" + cWords(random) + "_" + pick(random, kVerbs);
+    // One draw per statement (see SplitMix64.h).
+    const std::string verb = pick(random, kVerbs);
+    return prefix + "_" + cWords(random) + "_" + verb;
 }
 
 std::string NameMaker::cWords(SplitMix64& random) {

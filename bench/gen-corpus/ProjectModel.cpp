@@ -201,8 +201,9 @@ private:
                 function(Language::Cpp, method, classes, parameterType(Language::Cpp, {}));
             decl.category = 'P';
             const int access = m_random.below(10);
-            decl.attributes = std::string("F") + (m_random.percent(20) ? "V" : "") +
-                              (m_random.percent(10) ? "S" : "") +
+            // One draw per statement (see SplitMix64.h).
+            const char* const staticMark = m_random.percent(10) ? "S" : "";
+            decl.attributes = std::string("F") + (m_random.percent(20) ? "V" : "") + staticMark +
                               (access < 7   ? "1"
                                : access < 8 ? "2"
                                             : "3");
@@ -211,12 +212,14 @@ private:
         }
         std::set<std::string> memberNames;
         for (int i = draw(m_random, m_shape.dataMembersPerClass); i > 0; --i) {
+            const std::string type = parameterType(Language::Cpp, {});
             addVariable(header, unique(memberNames, name + "::m_" + NameMaker::variable(m_random)),
-                        parameterType(Language::Cpp, {}), 'C', "3", false, line);
+                        type, 'C', "3", false, line);
         }
         for (int i = draw(m_random, m_shape.staticMembersPerClass); i > 0; --i) {
+            const std::string type = basicType(Language::Cpp);
             addVariable(header, unique(memberNames, name + "::s_" + NameMaker::variable(m_random)),
-                        basicType(Language::Cpp), 'C', "S3", true, line);
+                        type, 'C', "S3", true, line);
         }
         header.ownClasses.emplace_back(name, methodCount);
         line += 2;
@@ -328,31 +331,35 @@ private:
                     DefineEntry{name, line++, 'N', "DD", "OS", 'C', 'X', "{s:" + name + "}", "-"});
                 header.classes.push_back(name);
                 for (int field = draw(m_random, m_shape.fieldsPerStruct); field > 0; --field) {
+                    const std::string type = basicType(Language::C);
                     addVariable(header,
                                 name + "::" + NameMaker::cWords(m_random) + std::to_string(field),
-                                basicType(Language::C), 'C', "-", false, line);
+                                type, 'C', "-", false, line);
                 }
                 addTypedef(header, name + "_t", "{s:" + name + "}", line);
             }
             for (int i = draw(m_random, m_shape.systemTypedefs); i > 0; --i) {
+                const std::string type = basicType(Language::C);
                 addTypedef(header,
-                           unique(m_systemNames, "sx_" + NameMaker::cWords(m_random) + "_t"),
-                           basicType(Language::C), line);
+                           unique(m_systemNames, "sx_" + NameMaker::cWords(m_random) + "_t"), type,
+                           line);
             }
             const std::vector<std::string> classes = knownClasses(header);
             for (int i = draw(m_random, m_shape.systemFunctions); i > 0; --i) {
+                const std::string type = basicType(Language::C);
                 declare(header,
                         function(Language::C,
                                  unique(m_systemNames, NameMaker::cFunction(m_random, "sx")),
-                                 classes, basicType(Language::C)),
+                                 classes, type),
                         line);
             }
             return;
         }
         std::set<std::string>& used = m_systemNames;
         for (int i = draw(m_random, m_shape.systemTypedefs); i > 0; --i) {
+            const std::string type = basicType(Language::Cpp);
             addTypedef(header, unique(used, "sysc::" + NameMaker::variable(m_random) + "_type"),
-                       basicType(Language::Cpp), line);
+                       type, line);
         }
         for (int i = draw(m_random, m_shape.systemClassTemplates); i > 0; --i) {
             addClassTemplate(header, "sysc", used, line, m_shape.templateMembers);
@@ -362,10 +369,11 @@ private:
         }
         const std::vector<std::string> classes = knownClasses(header);
         for (int i = draw(m_random, m_shape.systemFunctions); i > 0; --i) {
+            const std::string type = parameterType(Language::Cpp, {});
             declare(
                 header,
                 function(Language::Cpp, unique(used, "sysc::" + NameMaker::cppFunction(m_random)),
-                         classes, parameterType(Language::Cpp, {})),
+                         classes, type),
                 line);
         }
         // No source implements a system header: no class metrics for it.
@@ -404,15 +412,17 @@ private:
         }
         const std::vector<std::string> classes = knownClasses(header);
         for (int i = draw(m_random, m_shape.freeFunctionsPerHeader); i > 0; --i) {
+            const std::string type = parameterType(Language::Cpp, classes);
             declare(header,
                     function(Language::Cpp,
                              unique(used, scope + "::" + NameMaker::cppFunction(m_random)), classes,
-                             parameterType(Language::Cpp, classes)),
+                             type),
                     line);
         }
         for (int i = draw(m_random, m_shape.externVariablesPerHeader); i > 0; --i) {
-            addVariable(header, unique(used, scope + "::g_" + NameMaker::variable(m_random)),
-                        parameterType(Language::Cpp, {}), 'N', "-", false, line);
+            const std::string type = parameterType(Language::Cpp, {});
+            addVariable(header, unique(used, scope + "::g_" + NameMaker::variable(m_random)), type,
+                        'N', "-", false, line);
         }
         for (int i = draw(m_random, m_shape.inlineHelpersPerHeader); i > 0; --i) {
             addInlineHelper(header,
@@ -439,8 +449,9 @@ private:
             header.classes.push_back(name);
             std::set<std::string> fields;
             for (int field = draw(m_random, m_shape.fieldsPerStruct); field > 0; --field) {
-                addVariable(header, unique(fields, name + "::" + NameMaker::cWords(m_random)),
-                            basicType(Language::C), 'C', "-", false, line);
+                const std::string type = basicType(Language::C);
+                addVariable(header, unique(fields, name + "::" + NameMaker::cWords(m_random)), type,
+                            'C', "-", false, line);
             }
             line += 1;
         };
@@ -462,14 +473,16 @@ private:
         }
         const std::vector<std::string> classes = knownClasses(header);
         for (int i = draw(m_random, m_shape.cFunctionsPerHeader); i > 0; --i) {
+            const std::string type = basicType(Language::C);
             declare(header,
                     function(Language::C, unique(used, NameMaker::cFunction(m_random, prefix)),
-                             classes, basicType(Language::C)),
+                             classes, type),
                     line);
         }
         for (int i = draw(m_random, m_shape.cExternVariablesPerHeader); i > 0; --i) {
-            addVariable(header, unique(used, prefix + "_g_" + NameMaker::cWords(m_random)),
-                        basicType(Language::C), 'N', "-", false, line);
+            const std::string type = basicType(Language::C);
+            addVariable(header, unique(used, prefix + "_g_" + NameMaker::cWords(m_random)), type,
+                        'N', "-", false, line);
         }
         for (int i = draw(m_random, m_shape.cInlineHelpersPerHeader); i > 0; --i) {
             addInlineHelper(header,

@@ -219,7 +219,9 @@ void RecordWriter::recordFile(int index, std::string& out, LineCounts& counts) {
     // A parameter type as a signature spells it.
     auto parameterType = [&]() -> std::string {
         if (!visible.classes.empty() && random.percent(30)) {
-            return *any(random, visible.classes) + (!c && random.percent(60) ? "&" : "*");
+            // One draw per statement (see SplitMix64.h).
+            const char* const mark = !c && random.percent(60) ? "&" : "*";
+            return *any(random, visible.classes) + mark;
         }
         return basicType();
     };
@@ -361,8 +363,8 @@ void RecordWriter::recordFile(int index, std::string& out, LineCounts& counts) {
             const bool own = visible.functions.empty() || random.percent(30);
             const std::string& callee =
                 own ? any(random, bodies).name : *any(random, visible.functions);
-            appendRelation(out, local, 'C', body.name, callee, next(),
-                           random.percent(20) ? "R" : "-");
+            const char* const flags = random.percent(20) ? "R" : "-";
+            appendRelation(out, local, 'C', body.name, callee, next(), flags);
         }
         for (int i = draw(random, m_shape.variableUses); i > 0; --i) {
             const int choice = random.below(10);
@@ -382,8 +384,8 @@ void RecordWriter::recordFile(int index, std::string& out, LineCounts& counts) {
         }
         if (!visible.classes.empty()) {
             for (int i = draw(random, m_shape.typeUses); i > 0; --i) {
-                appendRelation(out, local, 'X', body.name, *any(random, visible.classes), next(),
-                               "-");
+                const int at = next();
+                appendRelation(out, local, 'X', body.name, *any(random, visible.classes), at, "-");
             }
         }
         for (int i = draw(random, m_shape.addressUses); i > 0; --i) {
@@ -399,14 +401,15 @@ void RecordWriter::recordFile(int index, std::string& out, LineCounts& counts) {
         }
         if (!visible.typeNames.empty()) {
             for (int i = draw(random, m_shape.ignoredTypeUses); i > 0; --i) {
-                appendRelation(out, local, 'T', body.name, *any(random, visible.typeNames), next(),
+                const int at = next();
+                appendRelation(out, local, 'T', body.name, *any(random, visible.typeNames), at,
                                "-");
             }
         }
         if (!visible.macros.empty()) {
             for (int i = draw(random, m_shape.ignoredMacroUses); i > 0; --i) {
-                appendRelation(out, local, 'M', body.name, *any(random, visible.macros), next(),
-                               "-");
+                const int at = next();
+                appendRelation(out, local, 'M', body.name, *any(random, visible.macros), at, "-");
             }
         }
         // A template instance that the function uses: its defines stand at
@@ -457,9 +460,10 @@ void RecordWriter::recordFile(int index, std::string& out, LineCounts& counts) {
     // Metrics: the file, then its functions, then the classes it implements.
     appendMetric(out, local, "STFIL", file);
     appendMetric(out, local, "STNAM", file);
-    appendMetric(
-        out, local, "STCDN",
-        std::to_string(random.between(5, 60)) + "." + std::to_string(random.between(0, 99)));
+    // One draw per statement (see SplitMix64.h).
+    const int decimals = random.between(0, 99);
+    appendMetric(out, local, "STCDN",
+                 std::to_string(random.between(5, 60)) + "." + std::to_string(decimals));
     appendMetric(out, local, "STCCA", random.between(0, 400));
     appendMetric(out, local, "STCCB", random.between(0, 40));
     appendMetric(out, local, "STCCC", random.between(0, 40));

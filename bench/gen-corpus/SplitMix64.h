@@ -4,7 +4,11 @@
 
 // The corpus generator's random numbers: splitmix64, written out here so that
 // one seed gives the same corpus with every compiler and standard library
-// (the distributions of <random> differ between library versions).
+// (the distributions of <random> differ between library versions). For the
+// same reason a statement draws from a stream at most once: the language
+// leaves open in which order a call's arguments or the operands of + are
+// evaluated, and compilers differ in it; the generator draws the later
+// argument first where the first corpora were made that way.
 // Copyable; each copy continues the sequence independently.
 class SplitMix64 {
 public:

@@ -10,6 +10,7 @@
 
 namespace platform {
 
+#if !defined(TRELIMP_ADDRESS_SANITIZER) && defined(MADV_HUGEPAGE)
 namespace {
 
 // How much the allocator adds beyond each request when it grows the heap:
@@ -23,6 +24,7 @@ std::uintptr_t pageSize() {
 }
 
 }  // namespace
+#endif
 
 void adviseHugePagesForHeap() {
 #if !defined(TRELIMP_ADDRESS_SANITIZER) && defined(MADV_HUGEPAGE)

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -245,12 +244,11 @@ TEST_F(RelationRecordTest, SubjectOfRelationXLooksAtTheSymbolsOwnName) {
     EXPECT_FALSE(P_isSubjectOfRelationX(a));
 }
 
-// Adding to a key that holds many relations must not scan them: the time of
-// a fixed number of adds (half of them merges) to a key of kLarge relations
-// stays close to the time of the same adds to a key of kSmall relations. A
-// scan would make it kLarge / kSmall times slower.
-TEST_F(RelationRecordTest, AddingToABigKeyDoesNotScanIt) {
-    constexpr int kSmall = 100;
+// Adds to a key that holds many relations (the store looks them up through
+// an index there, not in stored order): repeats from the end of the key merge
+// their flags into the stored relations, new ones are kept. The time of such
+// adds against a small key is measured by bench/RelationRecord_bench.cpp.
+TEST_F(RelationRecordTest, AddingToABigKeyMergesRepeatsAndKeepsNewRelations) {
     constexpr int kLarge = 100000;
     constexpr int kAdds = 2000;
     const char* key = internName("key");
@@ -259,35 +257,17 @@ TEST_F(RelationRecordTest, AddingToABigKeyDoesNotScanIt) {
     for (int i = 0; i < kLarge + kAdds; ++i) {
         subjects.push_back(internName("s" + std::to_string(i)));
     }
-    auto fill = [&](char kind, int count) {
-        for (int i = 0; i < count; ++i) {
-            addRelationByObject(kind, U_CountedPtr<P_Relation>(
-                                          new P_Relation(key, subjects[i], 1, symbol, symbol, 0)));
-        }
-    };
-    auto timeAdds = [&](char kind, int count) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kAdds; ++i) {
-            // Even adds repeat the stored relations from the end of the key
-            // (the last place a scan would find them), odd adds are new.
-            const char* subject =
-                i % 2 == 0 ? subjects[count - 1 - (i / 2) % count] : subjects[count + i];
-            addRelationByObject(kind, U_CountedPtr<P_Relation>(new P_Relation(
-                                          key, subject, 1, symbol, symbol, kRelationFlagW)));
-        }
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    fill('s', kSmall);
-    fill('l', kLarge);
-    // Best of three, against noise.
-    double small = 1e9;
-    double large = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        small = std::min(small, timeAdds('s', kSmall));
-        large = std::min(large, timeAdds('l', kLarge));
+    for (int i = 0; i < kLarge; ++i) {
+        addRelationByObject(
+            'l', U_CountedPtr<P_Relation>(new P_Relation(key, subjects[i], 1, symbol, symbol, 0)));
     }
-    EXPECT_LT(large, 20 * small + 0.001)
-        << "small key " << small << " s, large key " << large << " s";
+    for (int i = 0; i < kAdds; ++i) {
+        // Even adds repeat the stored relations from the end of the key, odd
+        // adds are new.
+        const char* subject = i % 2 == 0 ? subjects[kLarge - 1 - i / 2] : subjects[kLarge + i];
+        addRelationByObject('l', U_CountedPtr<P_Relation>(new P_Relation(key, subject, 1, symbol,
+                                                                         symbol, kRelationFlagW)));
+    }
     const auto& relations = RelationKindStore::instance().relationsOf('l');
     EXPECT_EQ(relations.size(), static_cast<std::size_t>(kLarge + kAdds / 2));
     EXPECT_EQ(relations.begin()->second->flags, 0u) << "the first relation was never repeated";

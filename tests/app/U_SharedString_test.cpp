@@ -88,7 +88,8 @@ TEST(U_SharedString, CopiesShareUntilOneChanges) {
     EXPECT_EQ(original, "abc");
     EXPECT_EQ(assigned, "other");
 
-    original = original;  // self-assignment keeps the text alive
+    const U_SharedString& self = original;
+    original = self;  // self-assignment keeps the text alive
     EXPECT_EQ(original, "abc");
 }
 

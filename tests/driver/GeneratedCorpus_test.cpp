@@ -40,9 +40,6 @@ std::string maskGenerationDate(std::string data) {
 }
 
 TEST(GeneratedCorpus, TheTrellanDataOfAGeneratedProjectStaysAsStored) {
-#if !defined(GEN_CORPUS_PATH)
-    GTEST_SKIP() << "built without the benchmarks, so without the corpus generator";
-#else
     TempDir directory;
     const std::string corpus = directory.path() + "/project";
     const ChildResult generated =
@@ -76,7 +73,6 @@ TEST(GeneratedCorpus, TheTrellanDataOfAGeneratedProjectStaysAsStored) {
         line += actual[at] == '\n' ? 1 : 0;
     }
     EXPECT_TRUE(actual == expected);
-#endif
 }
 
 }  // namespace

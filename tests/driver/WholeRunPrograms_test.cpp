@@ -11,7 +11,6 @@
 
 namespace {
 
-#if defined(GEN_CORPUS_PATH) && defined(RECORD_SCAN_PATH)
 struct HelpCase {
     const char* program;
     const char* usageStart;
@@ -44,10 +43,5 @@ TEST(WholeRunPrograms, RecordScanReportsAMissingValueAsAUsageError) {
               std::string::npos)
         << result.standardError;
 }
-#else
-TEST(WholeRunPrograms, HelpPrintsTheUsageOnStandardOutputAndSucceeds) {
-    GTEST_SKIP() << "built without the benchmarks, so without their helper programs";
-}
-#endif
 
 }  // namespace

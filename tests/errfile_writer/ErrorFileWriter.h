@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -63,12 +64,15 @@ struct ErrorFileDiagnostic;
 
 // A layout-3 parameter: kind 1 writes text, kind 2 texts, kind 4
 // diagnostics; any other kind writes its kind byte alone. countOverride
-// replaces the element count that is written (not the elements).
+// replaces the element count that is written (not the elements). The
+// diagnostics are a list, not a vector: a compiler may instantiate a default
+// member initializer as soon as its class is complete, and an empty vector
+// needs the size of ErrorFileDiagnostic, which is not complete yet here.
 struct ErrorFileParameter {
     std::uint8_t kind = 1;
     std::string text{};
     std::vector<std::string> texts{};
-    std::vector<ErrorFileDiagnostic> diagnostics{};
+    std::list<ErrorFileDiagnostic> diagnostics{};
     std::optional<std::int32_t> countOverride{};
 };
 

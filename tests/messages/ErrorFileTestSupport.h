@@ -1,55 +1,15 @@
 #pragma once
 
-// Shared by the tests of the error-file reader: hex listings, files of bytes
-// and texts of what was read.
+// Shared by the tests of the error-file reader: hex listings (HexListing.h),
+// files of bytes and texts of what was read.
 
 #include <cstdint>
 #include <string>
 
 #include "messages/M_SuppressionRecord.h"
+#include "support/HexListing.h"
 #include "support/TempDir.h"
 #include "util/U_Location.h"
-
-// The bytes of a hex listing ("00 82 0A ..."); blanks and line ends are
-// ignored.
-inline std::string bytesOfHex(const std::string& listing) {
-    std::string bytes;
-    int high = -1;
-    for (char c : listing) {
-        int digit = -1;
-        if (c >= '0' && c <= '9') {
-            digit = c - '0';
-        } else if (c >= 'a' && c <= 'f') {
-            digit = c - 'a' + 10;
-        } else if (c >= 'A' && c <= 'F') {
-            digit = c - 'A' + 10;
-        }
-        if (digit < 0) {
-            continue;
-        }
-        if (high < 0) {
-            high = digit;
-        } else {
-            bytes.push_back(static_cast<char>(high * 16 + digit));
-            high = -1;
-        }
-    }
-    return bytes;
-}
-
-// The bytes as an upper-case hex listing, one blank between two bytes.
-inline std::string hexOfBytes(const std::string& bytes) {
-    static const char kDigits[] = "0123456789ABCDEF";
-    std::string listing;
-    for (unsigned char c : bytes) {
-        if (!listing.empty()) {
-            listing += ' ';
-        }
-        listing += kDigits[c >> 4];
-        listing += kDigits[c & 0xF];
-    }
-    return listing;
-}
 
 // "unset", or full path, line and column, then the parts that are set:
 // " incl(...)", " hl(file:line)", " inst(...)[entity text]" and " macro".

@@ -229,7 +229,8 @@ TEST_F(M_DiagnosticTest, AssignmentLeavesExactlyTheSourcesParameters) {
     EXPECT_EQ(old->referenceCount(), 1u);
     EXPECT_TRUE(target == source);
 
-    target = target;
+    const M_Diagnostic& self = target;
+    target = self;
     EXPECT_EQ(target.toString(), "s.c:10:1: Msg=5 #params=1 {only}");
 }
 

@@ -109,7 +109,8 @@ TEST(M_ParamTypeTest, MessageListAssignmentReplacesTheDiagnostics) {
     M_ParamMsgListType target({first});
     const M_ParamMsgListType source({second});
     target = source;
-    target = target;
+    const M_ParamMsgListType& self = target;
+    target = self;
     EXPECT_EQ(first->referenceCount(), 1u);
     EXPECT_EQ(second->referenceCount(), 3u);
     EXPECT_EQ(target.toString(), "MsgList={nofile.cc:0: Msg=2 #params=0}");

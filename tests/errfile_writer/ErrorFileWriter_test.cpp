@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ErrorFileTestSupport.h"
+#include "support/HexListing.h"
 
 namespace {
 

@@ -1,0 +1,4 @@
+#include "app/Options.h"
+
+#  include <anlsrslt/P_Symbol.h>
+#include "util/Low.h"

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "anlsrslt/P_Define.h"
