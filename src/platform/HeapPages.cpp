@@ -10,6 +10,8 @@
 
 namespace platform {
 
+#if !defined(TRELIMP_ADDRESS_SANITIZER) && defined(MADV_HUGEPAGE)
+
 namespace {
 
 // How much the allocator adds beyond each request when it grows the heap:
@@ -25,7 +27,6 @@ std::uintptr_t pageSize() {
 }  // namespace
 
 void adviseHugePagesForHeap() {
-#if !defined(TRELIMP_ADDRESS_SANITIZER) && defined(MADV_HUGEPAGE)
     // The end of the heap up to which the system has been asked already.
     static std::uintptr_t advisedEnd = 0;
     if (advisedEnd == 0) {
@@ -46,7 +47,14 @@ void adviseHugePagesForHeap() {
     }
     ::madvise(reinterpret_cast<void*>(advisedEnd), end - advisedEnd, MADV_HUGEPAGE);
     advisedEnd = end;
-#endif
 }
+
+#else
+
+// AddressSanitizer's allocator does not grow the heap, and a system without
+// MADV_HUGEPAGE has nothing to be asked.
+void adviseHugePagesForHeap() {}
+
+#endif
 
 }  // namespace platform
