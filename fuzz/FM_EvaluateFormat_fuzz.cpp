@@ -2,9 +2,14 @@
 // diagnostics: with a location carrying an HL part and three parameters
 // (against no previous location and against one), without location, and
 // reported always, with the counters 0 and 1. Every failure must be an
-// FM_ParseException; no input may crash or trip a sanitizer. Formats with a
-// run of more than 4 digits are not tried, so that a repetition ("%R")
-// stays small.
+// FM_ParseException; no input may crash or trip a sanitizer.
+//
+// Counts and widths may be any number. Rendering bounds what one value adds
+// to 1 MiB, but not how many values a format holds: a repetition adds up to
+// 1 MiB, one byte at a time, and the 4 KiB a fuzzer writes fit some 300
+// repetitions of a large count, which take half a minute and most of a
+// gigabyte to render. Formats with more than kMostRepetitions repetitions
+// are therefore compiled but not evaluated.
 
 #include <stdlib.h>
 
@@ -20,6 +25,7 @@
 #include "messages/FM_CompileFormat.h"
 #include "messages/FM_Context.h"
 #include "messages/FM_EvaluateFormat.h"
+#include "messages/FM_LexToken.h"
 #include "messages/FM_ParseException.h"
 #include "messages/M_Diagnostic.h"
 #include "messages/M_MessageCatalogue.h"
@@ -39,11 +45,14 @@ Diagnostics& diagnostics() {
     return instance;
 }
 
-bool hasLongDigitRun(const std::uint8_t* data, std::size_t size) {
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        run = data[i] >= '0' && data[i] <= '9' ? run + 1 : 0;
-        if (run > 4) {
+// The most repetitions ("%R") a format evaluated here may hold: at most
+// 4 MiB and 4 million appended texts a rendering.
+constexpr std::size_t kMostRepetitions = 4;
+
+bool hasManyRepetitions(const FM_TokenList& tokens) {
+    std::size_t repetitions = 0;
+    for (const auto& token : tokens) {
+        if (token->type() == FM_TokenType::Repeat && ++repetitions > kMostRepetitions) {
             return true;
         }
     }
@@ -96,14 +105,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (hasLongDigitRun(data, size)) {
-        return 0;
-    }
     const char* begin = reinterpret_cast<const char*>(data);
     FM_TokenList tokens;
     try {
         compileFormat(begin, begin + size, tokens);
     } catch (const FM_ParseException&) {
+    }
+    if (hasManyRepetitions(tokens)) {
+        return 0;
     }
     const Diagnostics& d = diagnostics();
     evaluate(tokens, d.located, 0, U_Location());

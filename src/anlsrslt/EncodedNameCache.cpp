@@ -24,9 +24,6 @@ bool mayChangeInEncoding(std::string_view word) {
 constexpr std::size_t kBlockEntries = 4096;  // 64 KiB blocks
 constexpr char kTemplateOpen = U_QualifiedNameMarker::kTemplateOpen;
 
-// The punctuation that each marker byte (0x8C to 0x90) stands for.
-constexpr char kMarkedPunctuation[] = {'<', '>', '(', ')', ','};
-
 // Eight bytes of an encoded name with each marker byte turned back into the
 // punctuation it stands for; sets templateOpen when one of them is 0x8C.
 std::uint64_t decodedWord(std::uint64_t encoded, bool& templateOpen) {
@@ -35,10 +32,10 @@ std::uint64_t decodedWord(std::uint64_t encoded, bool& templateOpen) {
         const unsigned shift = static_cast<unsigned>(__builtin_ctzll(high)) & ~7u;
         const auto byte = static_cast<char>(encoded >> shift);
         if (U_QualifiedNameMarker::isMarker(byte)) {
-            const auto index = static_cast<unsigned char>(byte) - 0x8Cu;
+            const auto punctuation =
+                static_cast<unsigned char>(U_QualifiedNameMarker::punctuationOf(byte));
             decoded =
-                (decoded & ~(std::uint64_t{0xFF} << shift)) |
-                (std::uint64_t{static_cast<unsigned char>(kMarkedPunctuation[index])} << shift);
+                (decoded & ~(std::uint64_t{0xFF} << shift)) | (std::uint64_t{punctuation} << shift);
             templateOpen = templateOpen || byte == kTemplateOpen;
         }
     }

@@ -61,14 +61,13 @@ std::string_view entityNameText(P_Define* define, std::string& name, bool& kept)
     if (kept) {
         return blanked;
     }
-    static constexpr char kPlain[] = {'<', '>', '(', ')', ','};
     name.resize(blanked.size());
     // The bytes before the first to change are copied as they stand.
     char* out = std::copy(blanked.begin(), first, name.data());
     for (auto at = first; at != blanked.end(); ++at) {
         const char byte = *at;
         if (U_QualifiedNameMarker::isMarker(byte)) {
-            *out++ = kPlain[static_cast<unsigned char>(byte) - 0x8C];
+            *out++ = U_QualifiedNameMarker::punctuationOf(byte);
         } else if (byte != ' ') {
             *out++ = byte;
         }

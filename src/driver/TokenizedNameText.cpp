@@ -1,25 +1,13 @@
 #include "driver/TokenizedNameText.h"
 
-namespace {
-
-constexpr char kPunctuation[] = {'<', '>', '(', ')', ','};
-
-// The punctuation a byte stands for when it is one of the markers 0x8C to
-// 0x90, else nothing.
-char markedPunctuation(unsigned char byte) {
-    return static_cast<unsigned char>(byte - 0x8C) < 5u ? kPunctuation[byte - 0x8C] : '\0';
-}
-
-}  // namespace
+#include "util/U_QualifiedNameEncoding.h"
 
 QString tokenizedNameToQString(std::string_view name) {
     QString text = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
     for (QChar& character : text) {
         const char16_t value = character.unicode();
-        if (value < 0x100) {
-            if (char punctuation = markedPunctuation(static_cast<unsigned char>(value))) {
-                character = QChar(punctuation);
-            }
+        if (value < 0x100 && U_QualifiedNameMarker::isMarker(static_cast<char>(value))) {
+            character = QChar(U_QualifiedNameMarker::punctuationOf(static_cast<char>(value)));
         }
     }
     return text;
@@ -35,8 +23,8 @@ void appendTokenizedNameUtf8(std::string& text, std::string_view name) {
         // The ASCII bytes before this one go over as they are, in one piece.
         text.append(name.substr(start, at - start));
         start = at + 1;
-        if (char punctuation = markedPunctuation(value)) {
-            text.push_back(punctuation);
+        if (U_QualifiedNameMarker::isMarker(name[at])) {
+            text.push_back(U_QualifiedNameMarker::punctuationOf(name[at]));
         } else {
             // A Latin-1 character in UTF-8: 110000xx 10xxxxxx.
             const char pair[] = {static_cast<char>(0xC0 | (value >> 6)),

@@ -214,11 +214,10 @@ void encodeQualifiedName(std::string& text) {
 }
 
 std::string decodeQualifiedName(std::string_view encoded) {
-    static constexpr char kPlain[] = {'<', '>', '(', ')', ','};
     std::string decoded(encoded);
     for (char& byte : decoded) {
         if (isMarker(byte)) {
-            byte = kPlain[static_cast<unsigned char>(byte) - 0x8C];
+            byte = punctuationOf(byte);
         }
     }
     return decoded;

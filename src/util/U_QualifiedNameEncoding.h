@@ -41,6 +41,14 @@ inline constexpr char kParameterSeparator = static_cast<char>(0x90);  // ','
 inline bool isMarker(char byte) {
     return static_cast<unsigned char>(static_cast<unsigned char>(byte) - 0x8C) < 5u;
 }
+
+// The punctuation that marker stands for: '<', '>', '(', ')' or ',' for
+// 0x8C, 0x8D, 0x8E, 0x8F or 0x90. marker must be one of the five marker
+// bytes (isMarker).
+inline char punctuationOf(char marker) {
+    static constexpr char kPunctuation[] = {'<', '>', '(', ')', ','};
+    return kPunctuation[static_cast<unsigned char>(marker) - 0x8Cu];
+}
 }  // namespace U_QualifiedNameMarker
 
 // The byte classes of a name component after "::", shared by every scanner
