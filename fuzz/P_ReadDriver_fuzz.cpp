@@ -1,12 +1,13 @@
 // Arbitrary bytes as the record file of one source, read by the read driver
-// with every reader that trelimp enables registered: "DEFINE" (through the
-// define callbacks), "R" with the six relation kinds and the include
-// relations, "EXTV" and "S", and the readers a client may add: "ALLOC" and
-// "CTLG"/"CTLGN" with a callback each, and "LIT". After each input the node
-// and edge walks of the graphs it finished run to their end, and the literal
-// walk goes a bounded number of steps (the store grows over the inputs) and
-// gives its id back when it stops early. The debug words of the readers'
-// reports are on; standard output is discarded. Runs in an empty temporary directory with a
+// with trelimp's readers registered (registerTrelimpReaders: the metric
+// codes with "S", the source hook, the six relation kinds and the include
+// relations of "R", "EXTV", "DEFINE" with the scope-enclosing symbols), and
+// what a client may add: the define callbacks, "ALLOC" and "CTLG"/"CTLGN"
+// with a callback each, and "LIT". After each input the node and edge walks
+// of the graphs it finished run to their end, and the literal walk goes a
+// bounded number of steps (the store grows over the inputs) and gives its id
+// back when it stops early. The debug words of the readers' reports are on;
+// standard output is discarded. Runs in an empty temporary directory with a
 // fixed environment; the model grows over the inputs as it grows over the
 // record files of one run. The source is @ROOT@/src/a.c: every "@ROOT@" of
 // the input stands for the work directory, so that the seeds' record lines
@@ -34,14 +35,13 @@
 #include "anlsrslt/ExternVarRecord.h"
 #include "anlsrslt/LiteralIterators.h"
 #include "anlsrslt/LiteralRecord.h"
-#include "anlsrslt/MetricRecord.h"
-#include "anlsrslt/ModelRecords.h"
 #include "anlsrslt/P_ReadDriver.h"
 #include "anlsrslt/RelationInclude.h"
 #include "anlsrslt/RelationRecord.h"
 #include "anlsrslt/postanalysis.h"
 #include "app/C_CmdArgs.h"
 #include "app/C_OrphanFileHandler.h"
+#include "driver/ReaderRegistration.h"
 
 namespace {
 
@@ -127,9 +127,17 @@ void walkLiterals() {
     releaseLiteralIterator(id);
 }
 
+// trelimp's readers, then what this client adds; once per process, since
+// every run calls it and a further registerTrelimpReaders would register the
+// metric callbacks once more (every symbol would then call them once per
+// input read so far).
 int registerReaders(U_RefPtr<C_CmdArgs>&, int&) {
-    P_enableMetric("CY");
-    enableRelationIncludeAndExternVarRecords();
+    static bool registered = false;
+    if (registered) {
+        return 0;
+    }
+    registered = true;
+    registerTrelimpReaders();
     registerNewSymbolCallback(onDefine);
     registerDeclarationCallback(onDefine);
     registerDefinitionCallback(onDefine);
