@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <streambuf>
 #include <string>
@@ -146,6 +147,17 @@ inline std::string withFuzzWorkDirectory(std::string text) {
         text.replace(at, placeholder.size(), fuzzWorkDirectory());
     }
     return text;
+}
+
+// Writes bytes as the whole content of the file at path. The old file is
+// removed first, not truncated: a file system may write a truncated file's
+// data through to the disk when it is closed (ext4 does), which made every
+// input cost milliseconds.
+inline void writeFuzzInputFile(const std::string& path, std::string_view bytes) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // A stream buffer that swallows everything written to it: the sink for the

@@ -184,8 +184,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     State& s = state();
-    std::ofstream(s.recordFile, std::ios::binary | std::ios::trunc)
-        << withFuzzWorkDirectory(std::string(reinterpret_cast<const char*>(data), size));
+    writeFuzzInputFile(s.recordFile, withFuzzWorkDirectory(
+                                         std::string(reinterpret_cast<const char*>(data), size)));
     U_RefPtr<P_ReadDriver> driver(new P_ReadDriver("1.0", registerReaders));
     driver->setCmdArgs(s.args);
     check(driver->run(s.files) == 0);

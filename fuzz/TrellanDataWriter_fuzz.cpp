@@ -248,10 +248,6 @@ private:
     std::set<long> m_entityIds;
 };
 
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -265,11 +261,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         ::unsetenv((name + "RCPATH").c_str());
         ::unsetenv((name + "OUTPATH").c_str());
     }
-    writeFile((directory / "bin" / "zec.cfg").string(), "#options\n");
-    writeFile((directory / "bin" / "zecpp.cfg").string(), "#options\n");
+    writeFuzzInputFile((directory / "bin" / "zec.cfg").string(), "#options\n");
+    writeFuzzInputFile((directory / "bin" / "zecpp.cfg").string(), "#options\n");
     for (const char* stem : kSourceStems) {
         for (const char* extension : {".c", ".cpp", ".h"}) {
-            writeFile((directory / "src" / (std::string(stem) + extension)).string(), "");
+            writeFuzzInputFile((directory / "src" / (std::string(stem) + extension)).string(), "");
         }
     }
     std::cout.rdbuf(&state().output);
@@ -292,8 +288,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t at =
             source + 1 < kSourceCount ? rest.find(kSeparator) : std::string_view::npos;
         const std::string name = kSourceStems[source] + extension;
-        writeFile(directory + "/out/" + name + ".met",
-                  withFuzzWorkDirectory(std::string(rest.substr(0, at))));
+        writeFuzzInputFile(directory + "/out/" + name + ".met",
+                           withFuzzWorkDirectory(std::string(rest.substr(0, at))));
         words.push_back(directory + "/src/" + name);
         if (at == std::string_view::npos) {
             break;
