@@ -209,3 +209,28 @@ inline void capFuzzerRuns(int* argc, char*** argv, long limit) {
     *argc = static_cast<int>(words.size());
     *argv = pointers.data();
 }
+
+// capFuzzerRuns with a limit of the inputs in the corpus directories among
+// the arguments (counted through their subdirectories) plus newInputs: for a
+// target whose time per input grows with every input the process has read
+// (a process-wide model that each input adds to and each input walks), so
+// that a process replays its corpus and then tries newInputs further inputs,
+// however large the corpus has grown, before .ci/run starts it again on a
+// fresh model. Call after the arguments are anchored
+// (enterFuzzWorkDirectory), from LLVMFuzzerInitialize.
+inline void capFuzzerRunsAfterCorpus(int* argc, char*** argv, long newInputs) {
+    long corpusInputs = 0;
+    for (int i = 1; i < *argc; ++i) {
+        const std::string word = (*argv)[i];
+        std::error_code error;
+        if (word.empty() || word[0] == '-' || !std::filesystem::is_directory(word, error)) {
+            continue;
+        }
+        for (auto entry = std::filesystem::recursive_directory_iterator(word, error);
+             !error && entry != std::filesystem::recursive_directory_iterator();
+             entry.increment(error)) {
+            corpusInputs += entry->is_regular_file(error) ? 1 : 0;
+        }
+    }
+    capFuzzerRuns(argc, argv, corpusInputs + newInputs);
+}

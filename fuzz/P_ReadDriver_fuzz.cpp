@@ -29,8 +29,9 @@
 //
 // Growth: the walks at the end of a run cover the whole model read so far;
 // so that neither memory nor the time per input grows without bound, one
-// process reads at most kInputsPerProcess inputs (capFuzzerRuns), and .ci/run
-// starts the target again until its time is spent.
+// process replays its corpus and then reads at most kNewInputsPerProcess
+// further inputs (capFuzzerRunsAfterCorpus), and .ci/run starts the target
+// again until its time is spent.
 
 #include <stdlib.h>
 
@@ -69,7 +70,7 @@
 
 namespace {
 
-constexpr long kInputsPerProcess = 10000;
+constexpr long kNewInputsPerProcess = 1000;
 
 struct State {
     std::string directory;  // the work directory
@@ -308,7 +309,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     State& s = state();
     const std::filesystem::path directory =
         enterFuzzWorkDirectory(argc, argv, "trelimp_P_ReadDriver_fuzz", {"src"});
-    capFuzzerRuns(argc, argv, kInputsPerProcess);
+    capFuzzerRunsAfterCorpus(argc, argv, kNewInputsPerProcess);
     s.directory = directory.string();
     s.recordFile = s.directory + "/a.c.met";
     ::setenv("ZECBIN", directory.c_str(), 1);
