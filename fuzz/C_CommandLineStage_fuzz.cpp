@@ -22,7 +22,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -88,10 +87,6 @@ std::vector<std::string> splitParts(std::string_view rest) {
     return parts;
 }
 
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -126,9 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> parts =
         splitParts(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
     const std::string& directory = fuzzWorkDirectory();
-    writeFile(directory + "/bin/" + product.fileStem + ".cfg", "#options\n" + parts[0]);
-    writeFile(directory + "/." + product.fileStem + "rc", parts[1]);
-    writeFile(directory + "/via.txt", parts[2]);
+    writeFuzzInputFile(directory + "/bin/" + product.fileStem + ".cfg", "#options\n" + parts[0]);
+    writeFuzzInputFile(directory + "/." + product.fileStem + "rc", parts[1]);
+    writeFuzzInputFile(directory + "/via.txt", parts[2]);
 
     std::vector<std::string> words = {product.word};
     std::size_t start = 0;

@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "FuzzWorkDirectory.h"
 #include "app/C_ConfigFile.h"
@@ -53,8 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Product& product = products[data[0] % 4];
     const bool substitute = (data[0] & 4) == 0;
     std::string path = fuzzWorkDirectory() + "/" + product.stem + ".cfg";
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data) + 1, static_cast<std::streamsize>(size - 1));
+    writeFuzzInputFile(path, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
 
     U_CountedPtr<C_ConfigFileReader> file =
         readConfigFile(kEncodingDefault, fuzzWorkDirectory(), fuzzWorkDirectory(), product.stem,

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <istream>
 #include <string>
@@ -69,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> words;
     if (asOptionFile) {
         std::string path = fuzzWorkDirectory() + "/fuzz_options.txt";
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << rest;
+        writeFuzzInputFile(path, rest);
         words = {"-via", path};
     } else {
         std::size_t start = 0;

@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -125,8 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         file = bytes;
     }
-    std::ofstream(fuzzWorkDirectory() + "/out/source.c.met", std::ios::binary | std::ios::trunc)
-        << file;
+    writeFuzzInputFile(fuzzWorkDirectory() + "/out/source.c.met", file);
     checkSplits(file);
 
     // A table of its own per input keeps the memory of a long run bounded

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <streambuf>
 #include <string>
@@ -148,6 +149,17 @@ inline std::string withFuzzWorkDirectory(std::string text) {
     return text;
 }
 
+// Writes bytes as the whole content of the file at path. The old file is
+// removed first, not truncated: a file system may write a truncated file's
+// data through to the disk when it is closed (ext4 does), which made every
+// input cost milliseconds.
+inline void writeFuzzInputFile(const std::string& path, std::string_view bytes) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 // A stream buffer that swallows everything written to it: the sink for the
 // messages of the code under test (a fuzzed input may make it report on
 // every line, which would flood the fuzzer's output).
@@ -196,4 +208,29 @@ inline void capFuzzerRuns(int* argc, char*** argv, long limit) {
     pointers.push_back(nullptr);
     *argc = static_cast<int>(words.size());
     *argv = pointers.data();
+}
+
+// capFuzzerRuns with a limit of the inputs in the corpus directories among
+// the arguments (counted through their subdirectories) plus newInputs: for a
+// target whose time per input grows with every input the process has read
+// (a process-wide model that each input adds to and each input walks), so
+// that a process replays its corpus and then tries newInputs further inputs,
+// however large the corpus has grown, before .ci/run starts it again on a
+// fresh model. Call after the arguments are anchored
+// (enterFuzzWorkDirectory), from LLVMFuzzerInitialize.
+inline void capFuzzerRunsAfterCorpus(int* argc, char*** argv, long newInputs) {
+    long corpusInputs = 0;
+    for (int i = 1; i < *argc; ++i) {
+        const std::string word = (*argv)[i];
+        std::error_code error;
+        if (word.empty() || word[0] == '-' || !std::filesystem::is_directory(word, error)) {
+            continue;
+        }
+        for (auto entry = std::filesystem::recursive_directory_iterator(word, error);
+             !error && entry != std::filesystem::recursive_directory_iterator();
+             entry.increment(error)) {
+            corpusInputs += entry->is_regular_file(error) ? 1 : 0;
+        }
+    }
+    capFuzzerRuns(argc, argv, corpusInputs + newInputs);
 }

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The file is written in another letter case than it is asked for.
-    std::ofstream(fuzzWorkDirectory() + "/zec.INI", std::ios::binary | std::ios::trunc) << text;
+    writeFuzzInputFile(fuzzWorkDirectory() + "/zec.INI", text);
     std::string fromFile = platform::privateProfileString(
         lookup.section, lookup.key, "dflt", bufferSize, fuzzWorkDirectory() + "/ZEC.ini");
     std::string expected = value ? *value : std::string("dflt");

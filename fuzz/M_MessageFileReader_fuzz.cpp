@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <string_view>
 
 #include "FuzzWorkDirectory.h"
 #include "app/C_CmdArgs.h"
@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     setCurrentEncoding(QL_Encoding((data[0] & 1) != 0 ? kEncodingSjis : kEncodingDefault));
-    std::ofstream(messageFilePath(), std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
+    writeFuzzInputFile(messageFilePath(),
+                       std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
     clearLevelTable();
     M_MessageTable table;
     try {

@@ -1,19 +1,37 @@
 // Arbitrary bytes as the record file of one source, read by the read driver
-// with every reader that trelimp enables registered: "DEFINE" (through the
-// define callbacks), "R" with the six relation kinds and the include
-// relations, "EXTV" and "S", and the readers a client may add: "ALLOC" and
-// "CTLG"/"CTLGN" with a callback each, and "LIT". After each input the node
-// and edge walks of the graphs it finished run to their end, and the literal
-// walk goes a bounded number of steps (the store grows over the inputs) and
-// gives its id back when it stops early. The debug words of the readers'
-// reports are on; standard output is discarded. Runs in an empty temporary directory with a
-// fixed environment; the model grows over the inputs as it grows over the
-// record files of one run. The source is @ROOT@/src/a.c: every "@ROOT@" of
-// the input stands for the work directory, so that the seeds' record lines
-// can name the source being read.
+// with trelimp's readers registered (registerTrelimpReaders: the metric
+// codes with "S", the source hook, the six relation kinds and the include
+// relations of "R", "EXTV", "DEFINE" with the scope-enclosing symbols), and
+// what a client may add: the three define callback sets, "ALLOC" and
+// "CTLG"/"CTLGN" with a callback each, and "LIT". The debug words of the
+// readers' reports are on; standard output is discarded. Runs in an empty
+// temporary directory with a fixed environment; the model grows over the
+// inputs as it grows over the record files of one run. The source is
+// @ROOT@/src/a.c: every "@ROOT@" of the input stands for the work
+// directory, so that the seeds' record lines can name the source being read.
 //
 // No input may crash, trip a sanitizer or end the process through an
-// assertion, and every run of the driver must end normally with 0.
+// assertion, and every run of the driver must end normally with 0. Checked
+// besides:
+//   - a declaration that joins a symbol (the declaration callbacks) joins
+//     one that the new-symbol callbacks were told of before;
+//   - at the end of each run, from a post-analysis function, the walks of
+//     the relations of each kind, of the include relations and of the
+//     external variables visit every stored element once, each with its
+//     names and symbols set, grouped by their key (a key's elements stand
+//     together), relations with only the R, W and V flags and no two of one
+//     key with the same other name and line (repeats merge), and
+//     P_getExternVarCount giving the size of each external variable's group;
+//   - after each run, the node and edge walks of the graphs it finished run
+//     to their end, and the literal walk goes a bounded number of steps (the
+//     store grows over the inputs) and gives its id back when it stops
+//     early.
+//
+// Growth: the walks at the end of a run cover the whole model read so far;
+// so that neither memory nor the time per input grows without bound, one
+// process replays its corpus and then reads at most kNewInputsPerProcess
+// further inputs (capFuzzerRunsAfterCorpus), and .ci/run starts the target
+// again until its time is spent.
 
 #include <stdlib.h>
 
@@ -23,7 +41,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <string>
+#include <tuple>
+#include <unordered_set>
 #include <vector>
 
 #include "FuzzWorkDirectory.h"
@@ -31,19 +52,25 @@
 #include "anlsrslt/ControlGraphIterators.h"
 #include "anlsrslt/ControlGraphRecord.h"
 #include "anlsrslt/DefineCallbacks.h"
+#include "anlsrslt/ExternVarIterators.h"
 #include "anlsrslt/ExternVarRecord.h"
+#include "anlsrslt/IncludeIterators.h"
 #include "anlsrslt/LiteralIterators.h"
 #include "anlsrslt/LiteralRecord.h"
-#include "anlsrslt/MetricRecord.h"
-#include "anlsrslt/ModelRecords.h"
 #include "anlsrslt/P_ReadDriver.h"
+#include "anlsrslt/PostAnalysisFunctions.h"
 #include "anlsrslt/RelationInclude.h"
+#include "anlsrslt/RelationIterators.h"
+#include "anlsrslt/RelationKindStore.h"
 #include "anlsrslt/RelationRecord.h"
 #include "anlsrslt/postanalysis.h"
 #include "app/C_CmdArgs.h"
 #include "app/C_OrphanFileHandler.h"
+#include "driver/ReaderRegistration.h"
 
 namespace {
+
+constexpr long kNewInputsPerProcess = 1000;
 
 struct State {
     std::string directory;  // the work directory
@@ -52,6 +79,8 @@ struct State {
     C_OrphanFileHandler files;
     // The graphs finished by the current input.
     std::vector<P_ControlGraph*> graphs;
+    // Every symbol the new-symbol callbacks were told of.
+    std::unordered_set<const P_Symbol*> newSymbols;
 };
 
 State& state() {
@@ -65,7 +94,133 @@ void check(bool condition) {
     }
 }
 
-void onDefine(P_Symbol*, P_Define*) {}
+void onNewSymbol(P_Symbol* symbol, P_Define*) {
+    state().newSymbols.insert(symbol);
+}
+
+void onDeclaration(P_Symbol* symbol, P_Define*) {
+    check(state().newSymbols.count(symbol) == 1);
+}
+
+void onDefinition(P_Symbol*, P_Define*) {}
+
+// The keys of a walk stand together: a key that was left never comes back.
+class KeyGroups {
+public:
+    // Whether key continues the current group or starts a new one.
+    bool admits(const void* key) {
+        if (key == m_current) {
+            return true;
+        }
+        m_current = key;
+        return m_left.insert(key).second;
+    }
+
+private:
+    const void* m_current = nullptr;
+    std::unordered_set<const void*> m_left;
+};
+
+// The walk functions of one relation kind letter.
+struct RelationWalk {
+    char kind;
+    std::int32_t (*first)();
+    bool (*next)(std::int32_t);
+    P_Relation* (*current)(std::int32_t);
+    bool (*atEnd)(std::int32_t);
+};
+
+const RelationWalk kRelationWalks[] = {
+    {'C', getFirstRelationC, getNextRelationC, getCurrentRelationC, isRelationCAtEnd},
+    {'X', getFirstRelationX, getNextRelationX, getCurrentRelationX, isRelationXAtEnd},
+    {'B', getFirstRelationB, getNextRelationB, getCurrentRelationB, isRelationBAtEnd},
+    {'V', getFirstRelationV, getNextRelationV, getCurrentRelationV, isRelationVAtEnd},
+    {'R', getFirstRelationR, getNextRelationR, getCurrentRelationR, isRelationRAtEnd},
+    {'P', getFirstRelationP, getNextRelationP, getCurrentRelationP, isRelationPAtEnd},
+};
+
+void walkRelations(const RelationWalk& walk) {
+    std::size_t count = 0;
+    KeyGroups keys;
+    std::set<std::tuple<const char*, const char*, std::uint32_t>> seen;
+    const std::int32_t id = walk.first();
+    for (; !walk.atEnd(id); walk.next(id)) {
+        P_Relation* relation = walk.current(id);
+        check(relation != nullptr);
+        const char* object = P_getRelationObject(relation);
+        const char* subject = P_getRelationSubject(relation);
+        check(object != nullptr && subject != nullptr &&
+              P_getRelationObjectSymbol(relation) != nullptr &&
+              P_getRelationSubjectSymbol(relation) != nullptr);
+        check((relation->flags & ~(kRelationFlagR | kRelationFlagW | kRelationFlagV)) == 0);
+        const char* key = walk.kind == 'X' ? subject : object;
+        const char* match = walk.kind == 'X' ? object : subject;
+        check(keys.admits(key));
+        check(seen.emplace(key, match, P_getRelationLine(relation)).second);
+        ++count;
+    }
+    if (count == 0) {
+        releaseRelationIterator(id);
+    }
+    check(count == RelationKindStore::instance().relationsOf(walk.kind).size());
+}
+
+void walkIncludes() {
+    std::size_t count = 0;
+    KeyGroups files;
+    const std::int32_t id = getFirstInclude();
+    for (; !isIncludeAtEnd(id); getNextInclude(id)) {
+        P_IncludeRelation* include = getCurrentInclude(id);
+        check(include != nullptr && P_getIncludedFile(include) != nullptr);
+        const char* including = P_getIncludingFile(include);
+        check(including != nullptr && files.admits(including));
+        P_getIncludeLine(include);
+        ++count;
+    }
+    if (count == 0) {
+        releaseIncludeIterator(id);
+    }
+    check(count == includeStore().size());
+}
+
+void walkExternVars() {
+    std::size_t count = 0;
+    KeyGroups names;
+    const char* group = nullptr;
+    std::uint64_t groupSize = 0;
+    const std::int32_t id = getFirstExternVar();
+    for (; !isExternVarAtEnd(id); getNextExternVar(id)) {
+        P_ExternVar* variable = getCurrentExternVar(id);
+        check(variable != nullptr && P_getExternVarFirstName(variable) != nullptr &&
+              P_getExternVarFirstSymbol(variable) != nullptr &&
+              P_getExternVarSecondSymbol(variable) != nullptr);
+        const char* second = P_getExternVarSecondName(variable);
+        check(second != nullptr && names.admits(second));
+        if (second != group) {
+            check(group == nullptr || P_getExternVarCount(group) == groupSize);
+            group = second;
+            groupSize = 0;
+        }
+        ++groupSize;
+        P_getExternVarNumber(variable);
+        ++count;
+    }
+    check(group == nullptr || P_getExternVarCount(group) == groupSize);
+    if (count == 0) {
+        releaseExternVarIterator(id);
+    }
+    check(count == externVarStore().size());
+}
+
+// The post-analysis function: the relation, include and external-variable
+// walks over the finished model.
+void walkModel() {
+    for (const RelationWalk& walk : kRelationWalks) {
+        walkRelations(walk);
+    }
+    walkIncludes();
+    walkExternVars();
+}
 
 void onAlloc(P_Alloc* record) {
     check(P_getAllocName(record) != nullptr && P_getAllocFile(record) != nullptr &&
@@ -127,15 +282,24 @@ void walkLiterals() {
     releaseLiteralIterator(id);
 }
 
+// trelimp's readers, then what this client adds; once per process, since
+// every run calls it and a further registerTrelimpReaders would register the
+// metric callbacks once more (every symbol would then call them once per
+// input read so far).
 int registerReaders(U_RefPtr<C_CmdArgs>&, int&) {
-    P_enableMetric("CY");
-    enableRelationIncludeAndExternVarRecords();
-    registerNewSymbolCallback(onDefine);
-    registerDeclarationCallback(onDefine);
-    registerDefinitionCallback(onDefine);
+    static bool registered = false;
+    if (registered) {
+        return 0;
+    }
+    registered = true;
+    registerTrelimpReaders();
+    registerNewSymbolCallback(onNewSymbol);
+    registerDeclarationCallback(onDeclaration);
+    registerDefinitionCallback(onDefinition);
     P_registerAllocCallback(onAlloc);
     P_registerControlGraphCallback(onGraph);
     P_enableLiterals();
+    P_registerPostAnalysisFunction(walkModel);
     return 0;
 }
 
@@ -145,6 +309,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     State& s = state();
     const std::filesystem::path directory =
         enterFuzzWorkDirectory(argc, argv, "trelimp_P_ReadDriver_fuzz", {"src"});
+    capFuzzerRunsAfterCorpus(argc, argv, kNewInputsPerProcess);
     s.directory = directory.string();
     s.recordFile = s.directory + "/a.c.met";
     ::setenv("ZECBIN", directory.c_str(), 1);
@@ -176,8 +341,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     State& s = state();
-    std::ofstream(s.recordFile, std::ios::binary | std::ios::trunc)
-        << withFuzzWorkDirectory(std::string(reinterpret_cast<const char*>(data), size));
+    writeFuzzInputFile(s.recordFile, withFuzzWorkDirectory(
+                                         std::string(reinterpret_cast<const char*>(data), size)));
     U_RefPtr<P_ReadDriver> driver(new P_ReadDriver("1.0", registerReaders));
     driver->setCmdArgs(s.args);
     check(driver->run(s.files) == 0);

@@ -2,12 +2,17 @@
 // bytes choose opening and closing directives for all messages, one number
 // or a range (numbers near 0 and at both ends of the 32-bit range), at
 // positions whose include chains run one to three levels over a few files,
-// and queries at such positions. After every directive the invariants must
-// hold: no number in two entries, first < last in range entries, entries in
-// order, at most one open region per primary file in each list.
+// and queries at such positions. After every input that gave a directive the
+// invariants must hold: no number in two entries, first < last in range
+// entries, entries in order, at most one open region per primary file in
+// each list. (An operation that breaks one leaves it broken, so the check
+// at the end of the input finds it; libFuzzer's minimising then finds the
+// operation.)
 //
-// The table is process-wide and only grows within one fuzzer process: once
-// it holds more than kEntryBound entries, inputs only query it (each query
+// The table is process-wide and only grows within one fuzzer process, and
+// every directive for all messages adds a region to every list: once the
+// table holds more than kSizeBound entries and regions (the all-messages
+// list and each entry's regions counted), inputs only query it (each query
 // still walks every entry).
 
 #include <algorithm>
@@ -31,7 +36,7 @@ public:
 
 namespace {
 
-constexpr std::size_t kEntryBound = 4096;
+constexpr std::size_t kSizeBound = 4096;
 
 class Bytes {
 public:
@@ -113,9 +118,18 @@ void checkInvariants() {
     }
 }
 
-std::size_t entryCount() {
+// The entries and the regions of every list.
+std::size_t tableSize() {
     const auto sequences = PragmaSuppressTableTestAccess::sequences();
-    return sequences.messageEntries.size() + sequences.messageRangeEntries.size();
+    std::size_t size = sequences.allMessagesRanges.size() + sequences.messageEntries.size() +
+                       sequences.messageRangeEntries.size();
+    for (const PragmaMessageEntry& entry : sequences.messageEntries) {
+        size += entry.ranges.size();
+    }
+    for (const PragmaMessageRangeEntry& entry : sequences.messageRangeEntries) {
+        size += entry.ranges.size();
+    }
+    return size;
 }
 
 }  // namespace
@@ -123,10 +137,12 @@ std::size_t entryCount() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     PragmaSuppressTable& table = PragmaSuppressTable::instance();
     Bytes bytes(data, size);
+    bool changed = false;
     while (!bytes.empty()) {
         const std::uint8_t operation = bytes.next();
         const bool suppress = (operation & 0x10) != 0;
-        const bool mayGrow = entryCount() <= kEntryBound;
+        const bool mayGrow = operation % 4 != 3 && tableSize() <= kSizeBound;
+        changed = changed || mayGrow;
         switch (operation % 4) {
             case 0:
                 if (mayGrow)
@@ -156,6 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
         }
+    }
+    if (changed) {
         checkInvariants();
     }
     return 0;

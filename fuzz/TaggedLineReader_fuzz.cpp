@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool shiftJis = (data[0] & 1) != 0;
     const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     const std::string path = fuzzWorkDirectory() + "/records.met";
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    writeFuzzInputFile(path, bytes);
     setCurrentEncoding(QL_Encoding(shiftJis ? kEncodingSjis : kEncodingDefault));
 
     Records records;

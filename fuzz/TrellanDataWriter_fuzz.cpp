@@ -24,15 +24,14 @@
 // Growth: the model is process-wide and only grows; each input adds its
 // names, files and relations, and the writer walks the whole model every
 // time. So that neither memory nor the time per input grows without bound,
-// one process runs at most kInputsPerProcess inputs: LLVMFuzzerInitialize
-// caps the fuzzer's -runs at that number (the replay of the corpus counts),
-// and a longer campaign starts the target again on the same corpus, which
-// keeps what the earlier processes found (.ci/run does). The check therefore covers
-// the output of the whole model read so far, the current input's record
-// files last. The registration is made once per product and process
-// (registerCallbacks registers the metric callbacks again on every call), so
-// a process that has read inputs of both products has the metric codes of
-// both enabled.
+// one process replays its corpus and then reads at most kNewInputsPerProcess
+// further inputs (capFuzzerRunsAfterCorpus), and a longer campaign starts
+// the target again on the same corpus, which keeps what the earlier
+// processes found (.ci/run does). The check therefore covers the output of
+// the whole model read so far, the current input's record files last. The
+// registration is made once per product and process (registerCallbacks
+// registers the metric callbacks again on every call), so a process that has
+// read inputs of both products has the metric codes of both enabled.
 
 #include <stdlib.h>
 
@@ -57,8 +56,8 @@
 
 namespace {
 
-// The most inputs one process reads (see above).
-constexpr long kInputsPerProcess = 20000;
+// The most inputs one process reads after its corpus (see above).
+constexpr long kNewInputsPerProcess = 1000;
 
 constexpr std::string_view kSeparator = "\n%%\n";
 constexpr std::size_t kSourceCount = 3;
@@ -248,16 +247,12 @@ private:
     std::set<long> m_entityIds;
 };
 
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const std::filesystem::path directory = enterFuzzWorkDirectory(
         argc, argv, "trelimp_TrellanDataWriter_fuzz", {"bin", "src", "out", "temporary"});
-    capFuzzerRuns(argc, argv, kInputsPerProcess);
+    capFuzzerRunsAfterCorpus(argc, argv, kNewInputsPerProcess);
     for (const char* product : {"ZEC", "ZECPP"}) {
         const std::string name = product;
         ::setenv((name + "BIN").c_str(), (directory / "bin").c_str(), 1);
@@ -265,11 +260,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         ::unsetenv((name + "RCPATH").c_str());
         ::unsetenv((name + "OUTPATH").c_str());
     }
-    writeFile((directory / "bin" / "zec.cfg").string(), "#options\n");
-    writeFile((directory / "bin" / "zecpp.cfg").string(), "#options\n");
+    writeFuzzInputFile((directory / "bin" / "zec.cfg").string(), "#options\n");
+    writeFuzzInputFile((directory / "bin" / "zecpp.cfg").string(), "#options\n");
     for (const char* stem : kSourceStems) {
         for (const char* extension : {".c", ".cpp", ".h"}) {
-            writeFile((directory / "src" / (std::string(stem) + extension)).string(), "");
+            writeFuzzInputFile((directory / "src" / (std::string(stem) + extension)).string(), "");
         }
     }
     std::cout.rdbuf(&state().output);
@@ -292,8 +287,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t at =
             source + 1 < kSourceCount ? rest.find(kSeparator) : std::string_view::npos;
         const std::string name = kSourceStems[source] + extension;
-        writeFile(directory + "/out/" + name + ".met",
-                  withFuzzWorkDirectory(std::string(rest.substr(0, at))));
+        writeFuzzInputFile(directory + "/out/" + name + ".met",
+                           withFuzzWorkDirectory(std::string(rest.substr(0, at))));
         words.push_back(directory + "/src/" + name);
         if (at == std::string_view::npos) {
             break;

@@ -9,7 +9,10 @@
 //     last ']'), and asking again gives the same pointer;
 //   - a dimension written with digits is not negative.
 // The element types asked for stay interned for the process, so the target's
-// memory grows with the number of distinct texts it has tried.
+// memory grows with the number of distinct texts it has tried: one process
+// reads at most kInputsPerProcess inputs (capFuzzerRuns; about 300 MB under
+// the sanitizers), and .ci/run starts the target again until its time is
+// spent.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,9 +20,12 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzWorkDirectory.h"
 #include "anlsrslt/TypeQueries.h"
 
 namespace {
+
+constexpr long kInputsPerProcess = 1000000;
 
 void require(bool condition) {
     if (!condition) {
@@ -28,6 +34,11 @@ void require(bool condition) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    capFuzzerRuns(argc, argv, kInputsPerProcess);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The queries take NUL-terminated texts: the input up to its first NUL.

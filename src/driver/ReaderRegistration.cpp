@@ -5,11 +5,15 @@
 #include "driver/SourceHooks.h"
 #include "driver/TrellanDataWriter.h"
 
-int registerCallbacks(U_RefPtr<C_CmdArgs>& /*args*/, int& /*mode*/) {
+void registerTrelimpReaders() {
     registerMetrics();
     registerSourceHooks();
     enableRelationIncludeAndExternVarRecords();
     P_enableScopeEnclosingSymbols();
+}
+
+int registerCallbacks(U_RefPtr<C_CmdArgs>& /*args*/, int& /*mode*/) {
+    registerTrelimpReaders();
     // Client functions run before the define-complete hooks, whenever they
     // were registered.
     P_registerPostAnalysisFunction(&writeTrellanData);

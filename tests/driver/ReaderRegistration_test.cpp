@@ -10,6 +10,9 @@
 
 #include "TrellanRunFixture.h"
 #include "anlsrslt/DefineCallbacks.h"
+#include "anlsrslt/ExternVarRecord.h"
+#include "anlsrslt/RelationInclude.h"
+#include "anlsrslt/RelationKindStore.h"
 #include "driver/MetricCodes.h"
 
 namespace {
@@ -50,6 +53,12 @@ int registerHookFirst(U_RefPtr<C_CmdArgs>& args, int& mode) {
     return registerCallbacks(args, mode);
 }
 
+// trelimp's readers alone, without its writer.
+int registerReadersOnly(U_RefPtr<C_CmdArgs>&, int&) {
+    registerTrelimpReaders();
+    return 0;
+}
+
 class ReaderRegistrationTest : public TrellanRunFixture {};
 
 TEST_F(ReaderRegistrationTest, WriterRunsBeforeTheDefineCompleteHooks) {
@@ -73,6 +82,22 @@ TEST_F(ReaderRegistrationTest, RecordsWithoutAReaderAreSkipped) {
     EXPECT_EQ(run({"a.c"}), 0);
     EXPECT_EQ(output, frame(1) + withSourceDirectory(kData));
     EXPECT_EQ(errors, "");
+}
+
+TEST_F(ReaderRegistrationTest, ReadersAloneReadTheModelAndWriteNothing) {
+    configure = &registerReadersOnly;
+    writeRecords("a.c", std::string(kRecords) +
+                            "<R>I $/a.c $/a.h 2\n"
+                            "<DEFINE> n $/a.c 5 N DD OV N X int -\n"
+                            "<R>C main() n 6 R\n"
+                            "<EXTV> main() n 6\n");
+    EXPECT_EQ(run({"a.c"}), 0);
+    EXPECT_EQ(output, "");
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(RelationKindStore::instance().relationsOf('C').size(), 1u);
+    EXPECT_EQ(includeStore().size(), 1u);
+    EXPECT_EQ(externVarStore().size(), 1u);
+    EXPECT_FALSE(functionMetricCodes().empty());
 }
 
 // The C and the C++ product register the same readers and the same writer;
