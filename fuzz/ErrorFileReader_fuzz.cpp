@@ -41,6 +41,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FuzzWorkDirectory.h"
@@ -299,10 +300,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The readers' reports and the catalogue's warnings would flood the log.
     static bool silenced = (std::cerr.rdbuf(&discardingBuffer()), true);
     (void)silenced;
-    {
-        std::ofstream out(state().errorFile, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    writeFuzzInputFile(state().errorFile,
+                       std::string_view(reinterpret_cast<const char*>(data), size));
     state().events.clear();
     bool read = true;
     try {

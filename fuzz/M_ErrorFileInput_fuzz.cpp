@@ -11,11 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FuzzWorkDirectory.h"
@@ -58,10 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The reader's reports would otherwise flood the log.
     static bool silenced = (std::cerr.rdbuf(&discardingBuffer()), true);
     (void)silenced;
-    {
-        std::ofstream out(inputPath(), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    writeFuzzInputFile(inputPath(), std::string_view(reinterpret_cast<const char*>(data), size));
     const U_RefPtr<M_ErrorFileInput> input = M_ErrorFileInput::create("/src/a.c", inputPath());
     if (!input.isSet()) {
         return 0;

@@ -6,8 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
+#include <string_view>
 
 #include "FuzzWorkDirectory.h"
 #include "messages/R_BinaryFile.h"
@@ -51,10 +51,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    {
-        std::ofstream out(inputPath(), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    writeFuzzInputFile(inputPath(), std::string_view(reinterpret_cast<const char*>(data), size));
     R_BinaryFile file(inputPath());
     if (!file.open()) {
         return 0;
