@@ -1,52 +1,18 @@
 // Interning a text that is already interned is on the path of every record
 // line: it must not allocate. This file replaces the global operator new of
-// the test program with one that counts its calls. (The identifier store is
-// not held to this: it builds the text it searches for in its chunks, which
-// may need a new chunk.)
+// the test program with one that counts its calls (CountingOperatorNew.h).
+// (The identifier store is not held to this: it builds the text it searches
+// for in its chunks, which may need a new chunk.)
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/CountingOperatorNew.h"
 #include "util/U_InternName.h"
 #include "util/U_SingletonString.h"
-
-namespace {
-
-std::size_t allocationCount = 0;
-
-void* countedAllocation(std::size_t size) {
-    ++allocationCount;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return countedAllocation(size);
-}
-void* operator new[](std::size_t size) {
-    return countedAllocation(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -77,7 +43,7 @@ TEST(InternAllocation, ReinterningKnownTextsAllocatesNothing) {
     words >> U_InternNameToken(word) >> U_InternNameToken(word);
     std::istringstream again("alpha beta gamma");
 
-    std::size_t before = allocationCount;
+    std::size_t before = countedAllocations();
     std::size_t sameHandles = 0;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const char* pooled = internName(names[i]);
@@ -88,7 +54,7 @@ TEST(InternAllocation, ReinterningKnownTextsAllocatesNothing) {
         (void)simple;
     }
     again >> U_InternNameToken(word) >> U_InternNameToken(word);
-    EXPECT_EQ(allocationCount - before, 0u);
+    EXPECT_EQ(countedAllocations() - before, 0u);
     EXPECT_EQ(sameHandles, 2 * names.size());
     EXPECT_EQ(word, internName("beta"));
 }
@@ -96,9 +62,9 @@ TEST(InternAllocation, ReinterningKnownTextsAllocatesNothing) {
 TEST(InternAllocation, CounterSeesAllocations) {
     // A new text this long always takes a block of its own.
     const std::string longText(100000, 'n');
-    std::size_t before = allocationCount;
+    std::size_t before = countedAllocations();
     internName(longText);
-    EXPECT_GT(allocationCount, before);
+    EXPECT_GT(countedAllocations(), before);
 }
 
 }  // namespace

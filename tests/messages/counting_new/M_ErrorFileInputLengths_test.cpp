@@ -8,54 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "ErrorFileWriter.h"
 #include "messages/ErrorFileTestSupport.h"
 #include "messages/M_ErrorFileInput.h"
-
-namespace {
-
-// Far above what reading a file of a few hundred bytes takes, far below a
-// length near 2^31.
-constexpr std::size_t kLargeAllocation = std::size_t(64) << 20;
-
-std::atomic<std::size_t> largeAllocations{0};
-
-void* allocate(std::size_t size) {
-    if (size >= kLargeAllocation) {
-        ++largeAllocations;
-    }
-    if (void* block = std::malloc(size == 0 ? 1 : size)) {
-        return block;
-    }
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return allocate(size);
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    std::free(block);
-}
+#include "support/CountingOperatorNew.h"
 
 namespace {
 
@@ -129,9 +88,9 @@ TEST(M_ErrorFileInputLengthsTest, LengthNear2To31FailsWithoutAllocatingForIt) {
         SCOPED_TRACE(c.name);
         // Well formed as written: only the length makes it fail.
         EXPECT_TRUE(reads(directory, c.writer.bytes()));
-        largeAllocations = 0;
+        const std::size_t before = countedLargeAllocations();
         EXPECT_FALSE(reads(directory, withLongLength(c.writer.bytes())));
-        EXPECT_EQ(largeAllocations, 0U);
+        EXPECT_EQ(countedLargeAllocations(), before);
     }
 }
 
@@ -152,10 +111,17 @@ TEST(M_ErrorFileInputLengthsTest, CountNear2To31FailsWithoutAllocatingForIt) {
     TempDir directory;
     for (const ErrorFileWriter* writer : {&strings, &messages, &parameters, &ranges, &skipped}) {
         SCOPED_TRACE(hexOfBytes(writer->bytes()));
-        largeAllocations = 0;
+        const std::size_t before = countedLargeAllocations();
         EXPECT_FALSE(reads(directory, writer->bytes()));
-        EXPECT_EQ(largeAllocations, 0U);
+        EXPECT_EQ(countedLargeAllocations(), before);
     }
 }
 
 }  // namespace
+
+TEST(M_ErrorFileInputLengthsTest, CounterSeesALargeAllocation) {
+    const std::size_t before = countedLargeAllocations();
+    const std::vector<char> block(kLargeAllocationBytes);
+    EXPECT_EQ(countedLargeAllocations(), before + 1);
+    EXPECT_EQ(block.size(), kLargeAllocationBytes);
+}
