@@ -182,13 +182,18 @@ inline DiscardingBuffer& discardingBuffer() {
 // process reads at most limit inputs (the replay of the corpus counts) and a
 // longer campaign starts the target again on the same corpus (.ci/run does).
 // A run over input files alone (reproducing a crash) reads each file -runs
-// times and is left as it is. Call from LLVMFuzzerInitialize; the new
-// arguments live until exit.
+// times and is left as it is, and so is the parent of fork mode (-fork=N,
+// N > 0): there -runs caps the inputs of all its children together, while
+// each child, started without -fork and -runs, is capped by its own call.
+// Call from LLVMFuzzerInitialize; the new arguments live until exit.
 inline void capFuzzerRuns(int* argc, char*** argv, long limit) {
     static std::vector<std::string> words;
     static std::vector<char*> pointers;
     for (int i = 1; i < *argc; ++i) {
         const std::string_view word = (*argv)[i];
+        if (word.substr(0, 6) == "-fork=" && std::strtol(word.data() + 6, nullptr, 10) > 0) {
+            return;
+        }
         if (word.substr(0, 6) == "-runs=") {
             const long runs = std::strtol(word.data() + 6, nullptr, 10);
             if (runs >= 0 && runs <= limit) {
