@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/C_CmdArgs.h"
 #include "app/C_CurrentArgs.h"
+#include "platform/Process.h"
 
 // What the benchmarks that generate their input share.
 
@@ -24,6 +26,18 @@ public:
 private:
     std::uint64_t m_state = 0x9E3779B97F4A7C15ull;
 };
+
+// A scratch directory of the benchmark named bench, made (with its parents)
+// when missing: trelimp_<bench>_<process id> in the system's temporary
+// directory, so that two runs side by side do not meet. Throws
+// std::filesystem::filesystem_error when it cannot be made.
+inline std::filesystem::path makeBenchDirectory(const std::string& bench) {
+    std::filesystem::path directory =
+        std::filesystem::temp_directory_path() /
+        ("trelimp_" + bench + "_" + std::to_string(platform::currentProcessId()));
+    std::filesystem::create_directories(directory);
+    return directory;
+}
 
 // Makes directory the product's BIN, temporary, home and TMP folder, clears
 // the language setting and the output and rc paths, and installs the command

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEnvironment.h"
 #include "RatioReporter.h"
 #include "app/C_ArgsSourceStack.h"
 #include "app/C_ArgumentParser.h"
@@ -25,19 +26,12 @@
 #include "app/C_CmdArgs.h"
 #include "app/C_FileSource.h"
 #include "app/C_OrphanHandler.h"
-#include "platform/Process.h"
 #include "util/U_Characters.h"
 
 namespace {
 
 std::filesystem::path workDirectory() {
-    static const std::filesystem::path directory = [] {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() /
-            ("trelimp_C_OptionFileReader_bench_" + std::to_string(platform::currentProcessId()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
+    static const std::filesystem::path directory = makeBenchDirectory("C_OptionFileReader_bench");
     return directory;
 }
 

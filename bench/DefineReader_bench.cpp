@@ -50,7 +50,6 @@
 #include "app/C_CurrentArgs.h"
 #include "app/TaggedLineReader.h"
 #include "app/U_FilenameConversions.h"
-#include "platform/Process.h"
 #include "util/U_InternName.h"
 #include "util/U_QualifiedNameEncoding.h"
 
@@ -183,8 +182,7 @@ std::string headerLines(const std::vector<Entity>& entities) {
 // many sources as make lineCount lines.
 void writeFiles(std::uint64_t lineCount) {
     Files& f = files();
-    f.directory = std::filesystem::temp_directory_path() /
-                  ("trelimp_DefineReader_bench_" + std::to_string(platform::currentProcessId()));
+    f.directory = makeBenchDirectory("DefineReader_bench");
     std::filesystem::create_directories(f.directory / "out");
     f.outputDirectory = (f.directory / "out").string();
     BenchRandom random;

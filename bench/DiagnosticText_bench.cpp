@@ -30,7 +30,6 @@
 #include "messages/FM_EvaluateFormat.h"
 #include "messages/M_Diagnostic.h"
 #include "messages/M_MessageCatalogue.h"
-#include "platform/Process.h"
 #include "util/U_Filename.h"
 #include "util/U_Location.h"
 #include "util/U_StringUtils.h"
@@ -62,9 +61,7 @@ Setup& setup() {
 
 void prepare() {
     Setup& s = setup();
-    s.directory = std::filesystem::temp_directory_path() /
-                  ("trelimp_DiagnosticText_bench_" + std::to_string(platform::currentProcessId()));
-    std::filesystem::create_directories(s.directory);
+    s.directory = makeBenchDirectory("DiagnosticText_bench");
     std::ofstream(s.directory / "zec.msg")
         << "#define warn 3\n#define info 5\n"
            "1234 warn Identifier '%1s' of class %2s is used before its declaration in %3s"

@@ -36,7 +36,6 @@
 #include "anlsrslt/DiagnosticCallbacks.h"
 #include "anlsrslt/ErrorFileReader.h"
 #include "messages/M_ErrorFileInput.h"
-#include "platform/Process.h"
 #include "util/U_Filename.h"
 
 namespace {
@@ -87,10 +86,7 @@ BENCHMARK(BM_ErrorFileStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 int main(int argc, char** argv) {
     const int count = benchSize("TRELIMP_BENCH_DIAGNOSTICS", 100000);
     Setting& bench = setting();
-    bench.directory =
-        std::filesystem::temp_directory_path() /
-        ("trelimp_errfile_step_bench_" + std::to_string(platform::currentProcessId()));
-    std::filesystem::create_directories(bench.directory);
+    bench.directory = makeBenchDirectory("ErrorFileReader_bench");
     enterBenchDirectory(bench.directory.string());
     bench.directoryName = U_Filename::fromPath(bench.directory.string());
     bench.sourceName = U_Filename::fromPath(errorFileCorpusSource());

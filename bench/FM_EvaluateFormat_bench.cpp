@@ -19,15 +19,13 @@
 #include <fstream>
 #include <string>
 
+#include "BenchEnvironment.h"
 #include "RatioReporter.h"
-#include "app/C_CmdArgs.h"
-#include "app/C_CurrentArgs.h"
 #include "messages/FM_CompileFormat.h"
 #include "messages/FM_Context.h"
 #include "messages/FM_EvaluateFormat.h"
 #include "messages/M_Diagnostic.h"
 #include "messages/M_MessageCatalogue.h"
-#include "platform/Process.h"
 #include "util/U_Location.h"
 #include "util/U_StringUtils.h"
 
@@ -50,18 +48,12 @@ Setup& setup() {
 
 void prepare() {
     Setup& s = setup();
-    s.directory = std::filesystem::temp_directory_path() /
-                  ("trelimp_FM_EvaluateFormat_bench_" + std::to_string(platform::currentProcessId()));
-    std::filesystem::create_directories(s.directory);
+    s.directory = makeBenchDirectory("FM_EvaluateFormat_bench");
     std::ofstream(s.directory / "zec.msg")
         << "#define warn 3\n"
            "1234 warn Identifier '%1s' of class %2s is used before its declaration in %3s"
            "@@see %1s\n";
-    ::setenv("ZECBIN", s.directory.c_str(), 1);
-    ::setenv("ZECTEMPFILES", s.directory.c_str(), 1);
-    ::unsetenv("LANG");
-    C_CmdArgs args("zec");
-    setCurrentArgs(args);
+    enterBenchDirectory(s.directory.string());
     const U_Filename source("/work/src/main.cpp", "src/main.cpp");
     const U_Location location =
         U_Location::create(source, 120, 17)

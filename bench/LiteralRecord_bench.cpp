@@ -49,7 +49,6 @@
 #include "anlsrslt/LiteralRecord.h"
 #include "app/C_CmdArgs.h"
 #include "app/C_CurrentArgs.h"
-#include "platform/Process.h"
 
 namespace {
 
@@ -139,8 +138,7 @@ std::string recordText(int functions, const std::string& file) {
 
 void writeCorpus(int functions) {
     RecordCorpus& c = corpus();
-    c.directory = std::filesystem::temp_directory_path() /
-                  ("trelimp_client_records_bench_" + std::to_string(platform::currentProcessId()));
+    c.directory = makeBenchDirectory("LiteralRecord_bench");
     std::filesystem::create_directories(c.directory / "out");
     std::filesystem::create_directories(c.directory / "src");
     std::ofstream(c.directory / "zec.cfg") << "#options\n";

@@ -30,7 +30,6 @@
 #include "ErrorFileWriter.h"
 #include "RatioReporter.h"
 #include "messages/M_ErrorFileInput.h"
-#include "platform/Process.h"
 
 namespace {
 
@@ -122,9 +121,7 @@ bool save(const std::filesystem::path& path, const std::string& bytes) {
 
 int main(int argc, char** argv) {
     const int count = benchSize("TRELIMP_BENCH_DIAGNOSTICS", 1000000);
-    files().directory = std::filesystem::temp_directory_path() /
-                        ("trelimp_errfile_bench_" + std::to_string(platform::currentProcessId()));
-    std::filesystem::create_directories(files().directory);
+    files().directory = makeBenchDirectory("M_ErrorFileInput_bench");
     files().layout3 = (files().directory / "layout3.err").string();
     files().layout2 = (files().directory / "layout2.err").string();
     const std::string layout3 = makeErrorFileCorpus({.diagnostics = count});

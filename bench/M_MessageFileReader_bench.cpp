@@ -26,7 +26,6 @@
 #include "app/C_CurrentArgs.h"
 #include "messages/M_MessageFileReader.h"
 #include "messages/M_MessageTable.h"
-#include "platform/Process.h"
 
 namespace {
 
@@ -45,10 +44,7 @@ File& file() {
 
 void writeFile(std::uint64_t megabytes) {
     File& f = file();
-    f.directory =
-        std::filesystem::temp_directory_path() /
-        ("trelimp_M_MessageFileReader_bench_" + std::to_string(platform::currentProcessId()));
-    std::filesystem::create_directories(f.directory);
+    f.directory = makeBenchDirectory("M_MessageFileReader_bench");
     f.path = (f.directory / "zec.msg").string();
     std::FILE* out = std::fopen(f.path.c_str(), "wb");
     static const char* const levels[] = {"fatal", "error", "warn", "note", "info"};

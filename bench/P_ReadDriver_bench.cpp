@@ -47,7 +47,6 @@
 #include "app/C_CmdArgs.h"
 #include "app/C_CurrentArgs.h"
 #include "driver/ReaderRegistration.h"
-#include "platform/Process.h"
 
 namespace {
 
@@ -147,8 +146,7 @@ std::string recordFileOf(int source) {
 
 void writeCorpus(int sources) {
     RecordCorpus& c = corpus();
-    c.directory = std::filesystem::temp_directory_path() /
-                  ("trelimp_P_ReadDriver_bench_" + std::to_string(platform::currentProcessId()));
+    c.directory = makeBenchDirectory("P_ReadDriver_bench");
     std::filesystem::create_directories(c.directory / "out");
     std::filesystem::create_directories(c.directory / "src");
     std::filesystem::create_directories(c.directory / "inc");

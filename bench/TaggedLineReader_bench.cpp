@@ -32,7 +32,6 @@
 #include "app/C_CurrentArgs.h"
 #include "app/QL_Encoding.h"
 #include "app/TaggedLineReader.h"
-#include "platform/Process.h"
 
 namespace {
 
@@ -108,10 +107,7 @@ std::string toShiftJis(const std::string& line) {
 
 void writeFiles(std::uint64_t megabytes) {
     Files& f = files();
-    f.directory =
-        std::filesystem::temp_directory_path() /
-        ("trelimp_TaggedLineReader_bench_" + std::to_string(platform::currentProcessId()));
-    std::filesystem::create_directories(f.directory);
+    f.directory = makeBenchDirectory("TaggedLineReader_bench");
     f.records = (f.directory / "records.met").string();
     f.shiftJis = (f.directory / "records_sj.met").string();
     std::FILE* records = std::fopen(f.records.c_str(), "wb");
