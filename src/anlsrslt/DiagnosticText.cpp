@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "app/C_CurrentArgs.h"
@@ -18,31 +20,28 @@ U_Location& rememberedLocation() {
     return location;
 }
 
-// The last format compiled and its tokens, kept for the next rendering with
-// the same format text: a client renders every diagnostic with one format.
-// Only a format that compiled is kept.
+// The last format that compiled, with its tokens, kept for the next
+// rendering with the same format text: a client renders every diagnostic
+// with one format.
 struct CompiledFormat {
-    bool compiled = false;
     std::string format;
     FM_TokenList tokens;
 };
 
 // The tokens of format (escapes expanded, compiled), compiled again only when
-// it differs from the last format; a list kept from before is shown as
-// compiling shows it. Throws as compileFormat.
+// it differs from the last format that compiled; a list kept from before is
+// shown as compiling shows it. Throws as compileFormat, keeping the last.
 const FM_TokenList& compiledTokens(const std::string& format) {
-    static CompiledFormat last;
-    if (last.compiled && last.format == format) {
-        showCompiledFormat(last.tokens);
-        return last.tokens;
+    static std::optional<CompiledFormat> last;
+    if (last && last->format == format) {
+        showCompiledFormat(last->tokens);
+        return last->tokens;
     }
-    last.compiled = false;
-    last.tokens.clear();
     const std::string expanded = U_expandEscapes(format);
-    compileFormat(expanded.data(), expanded.data() + expanded.size(), last.tokens);
-    last.format = format;
-    last.compiled = true;
-    return last.tokens;
+    FM_TokenList tokens;
+    compileFormat(expanded.data(), expanded.data() + expanded.size(), tokens);
+    last = CompiledFormat{format, std::move(tokens)};
+    return last->tokens;
 }
 
 int tabWidth() {
