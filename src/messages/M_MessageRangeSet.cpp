@@ -5,17 +5,11 @@
 std::optional<M_MessageInterval> M_messageIntervalOf(const M_SuppressionRecord::MessageRange& range,
                                                      M_ZeroFirstNumber zeroFirst) {
     const std::int32_t first = platform::atoi(range.first.c_str());
-    std::int32_t last = platform::atoi(range.second.c_str());
-    if (first == 0) {
-        if (zeroFirst == M_ZeroFirstNumber::Skipped) {
-            return std::nullopt;
-        }
-        return M_MessageInterval(first, last);
+    if (first == 0 && zeroFirst == M_ZeroFirstNumber::Skipped) {
+        return std::nullopt;
     }
-    if (last == 0) {
-        last = first;
-    }
-    return M_MessageInterval(first, last);
+    const std::int32_t last = platform::atoi(range.second.c_str());
+    return M_MessageInterval(first, first != 0 && last == 0 ? first : last);
 }
 
 void M_MessageRangeSet::addRecordRanges(const M_SuppressionRecord::MessageRanges& ranges) {
