@@ -111,7 +111,8 @@ inline void anchorFuzzerArguments(int* argc, char*** argv) {
 // Anchors the fuzzer's arguments (anchorFuzzerArguments), then makes an
 // empty directory "<name>_<process id>" under the system's temporary folder
 // with the given subfolders, makes it the working directory, sets HOME and
-// TMP to it, unsets LANG and NO_LANG_CACHE, and has it removed at exit.
+// TMP to it, unsets LANG and NO_LANG_CACHE, and has it removed when this
+// process exits (not when a child forked from it does).
 // Returns its path. Call from LLVMFuzzerInitialize with its arguments.
 inline std::filesystem::path enterFuzzWorkDirectory(
     int* argc, char*** argv, const char* name, std::initializer_list<const char*> subfolders = {}) {
@@ -126,7 +127,11 @@ inline std::filesystem::path enterFuzzWorkDirectory(
     }
     std::filesystem::current_path(directory);
     fuzzWorkDirectory() = directory.string();
+    static const unsigned long owner = platform::currentProcessId();
     std::atexit([] {
+        if (platform::currentProcessId() != owner) {
+            return;  // a child process (runInFreshProcess) leaves it to the fuzzer's
+        }
         std::error_code ignored;
         std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
         std::filesystem::remove_all(fuzzWorkDirectory(), ignored);
@@ -213,29 +218,4 @@ inline void capFuzzerRuns(int* argc, char*** argv, long limit) {
     pointers.push_back(nullptr);
     *argc = static_cast<int>(words.size());
     *argv = pointers.data();
-}
-
-// capFuzzerRuns with a limit of the inputs in the corpus directories among
-// the arguments (counted through their subdirectories) plus newInputs: for a
-// target whose time per input grows with every input the process has read
-// (a process-wide model that each input adds to and each input walks), so
-// that a process replays its corpus and then tries newInputs further inputs,
-// however large the corpus has grown, before .ci/run starts it again on a
-// fresh model. Call after the arguments are anchored
-// (enterFuzzWorkDirectory), from LLVMFuzzerInitialize.
-inline void capFuzzerRunsAfterCorpus(int* argc, char*** argv, long newInputs) {
-    long corpusInputs = 0;
-    for (int i = 1; i < *argc; ++i) {
-        const std::string word = (*argv)[i];
-        std::error_code error;
-        if (word.empty() || word[0] == '-' || !std::filesystem::is_directory(word, error)) {
-            continue;
-        }
-        for (auto entry = std::filesystem::recursive_directory_iterator(word, error);
-             !error && entry != std::filesystem::recursive_directory_iterator();
-             entry.increment(error)) {
-            corpusInputs += entry->is_regular_file(error) ? 1 : 0;
-        }
-    }
-    capFuzzerRuns(argc, argv, corpusInputs + newInputs);
 }

@@ -5,8 +5,9 @@
 // what a client may add: the three define callback sets, "ALLOC" and
 // "CTLG"/"CTLGN" with a callback each, and "LIT". The debug words of the
 // readers' reports are on; standard output is discarded. Runs in an empty
-// temporary directory with a fixed environment; the model grows over the
-// inputs as it grows over the record files of one run. The source is
+// temporary directory with a fixed environment. Each input runs in a process
+// of its own, forked from the fuzzer's (runInFreshProcess), and meets an
+// empty model, as the first record file of a run does. The source is
 // @ROOT@/src/a.c: every "@ROOT@" of the input stands for the work
 // directory, so that the seeds' record lines can name the source being read.
 //
@@ -23,15 +24,8 @@
 //     key with the same other name and line (repeats merge), and
 //     P_getExternVarCount giving the size of each external variable's group;
 //   - after each run, the node and edge walks of the graphs it finished run
-//     to their end, and the literal walk goes a bounded number of steps (the
-//     store grows over the inputs) and gives its id back when it stops
-//     early.
-//
-// Growth: the walks at the end of a run cover the whole model read so far;
-// so that neither memory nor the time per input grows without bound, one
-// process replays its corpus and then reads at most kNewInputsPerProcess
-// further inputs (capFuzzerRunsAfterCorpus), and .ci/run starts the target
-// again until its time is spent.
+//     to their end, and the literal walk goes a bounded number of steps and
+//     gives its id back when it stops early.
 
 #include <stdlib.h>
 
@@ -47,6 +41,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "FuzzFreshProcess.h"
 #include "FuzzWorkDirectory.h"
 #include "anlsrslt/AllocRecord.h"
 #include "anlsrslt/ControlGraphIterators.h"
@@ -69,8 +64,6 @@
 #include "driver/ReaderRegistration.h"
 
 namespace {
-
-constexpr long kNewInputsPerProcess = 1000;
 
 struct State {
     std::string directory;  // the work directory
@@ -309,7 +302,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     State& s = state();
     const std::filesystem::path directory =
         enterFuzzWorkDirectory(argc, argv, "trelimp_P_ReadDriver_fuzz", {"src"});
-    capFuzzerRunsAfterCorpus(argc, argv, kNewInputsPerProcess);
     s.directory = directory.string();
     s.recordFile = s.directory + "/a.c.met";
     ::setenv("ZECBIN", directory.c_str(), 1);
@@ -340,13 +332,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    State& s = state();
-    writeFuzzInputFile(s.recordFile, withFuzzWorkDirectory(
-                                         std::string(reinterpret_cast<const char*>(data), size)));
-    U_RefPtr<P_ReadDriver> driver(new P_ReadDriver("1.0", registerReaders));
-    driver->setCmdArgs(s.args);
-    check(driver->run(s.files) == 0);
-    walkGraphs();
-    walkLiterals();
+    runInFreshProcess([data, size] {
+        State& s = state();
+        writeFuzzInputFile(s.recordFile, withFuzzWorkDirectory(std::string(
+                                             reinterpret_cast<const char*>(data), size)));
+        U_RefPtr<P_ReadDriver> driver(new P_ReadDriver("1.0", registerReaders));
+        driver->setCmdArgs(s.args);
+        check(driver->run(s.files) == 0);
+        walkGraphs();
+        walkLiterals();
+    });
     return 0;
 }

@@ -21,17 +21,11 @@
 // entity id by its Names row, a file id (other than 0) by its Files row, and
 // a reference to a file itself ("fileId:0") only to a listed file.
 //
-// Growth: the model is process-wide and only grows; each input adds its
-// names, files and relations, and the writer walks the whole model every
-// time. So that neither memory nor the time per input grows without bound,
-// one process replays its corpus and then reads at most kNewInputsPerProcess
-// further inputs (capFuzzerRunsAfterCorpus), and a longer campaign starts
-// the target again on the same corpus, which keeps what the earlier
-// processes found (.ci/run does). The check therefore covers the output of
-// the whole model read so far, the current input's record files last. The
-// registration is made once per product and process (registerCallbacks
-// registers the metric callbacks again on every call), so a process that has
-// read inputs of both products has the metric codes of both enabled.
+// Each input runs in a process of its own, forked from the fuzzer's
+// (runInFreshProcess): the model is process-wide and the writer walks the
+// whole of it, so each input meets an empty model, the check covers the
+// output of that input's record files alone, and the time per input does not
+// grow with the inputs read before it.
 
 #include <stdlib.h>
 
@@ -48,6 +42,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FuzzFreshProcess.h"
 #include "FuzzWorkDirectory.h"
 #include "app/C_CmdArgs.h"
 #include "app/C_OrphanFileHandler.h"
@@ -56,9 +51,6 @@
 
 namespace {
 
-// The most inputs one process reads after its corpus (see above).
-constexpr long kNewInputsPerProcess = 1000;
-
 constexpr std::string_view kSeparator = "\n%%\n";
 constexpr std::size_t kSourceCount = 3;
 const char* const kSourceStems[kSourceCount] = {"a", "b", "c"};
@@ -66,23 +58,12 @@ const char* const kSourceStems[kSourceCount] = {"a", "b", "c"};
 struct State {
     std::stringbuf output;
     std::stringbuf errors;
-    bool registered[2] = {false, false};
     bool cpp = false;
 };
 
 State& state() {
     static State instance;
     return instance;
-}
-
-// trelimp's registration, once per product.
-int registerOncePerProduct(U_RefPtr<C_CmdArgs>& args, int& mode) {
-    bool& registered = state().registered[state().cpp ? 1 : 0];
-    if (!registered) {
-        registered = true;
-        registerCallbacks(args, mode);
-    }
-    return 0;
 }
 
 [[noreturn]] void fail(const char* reason, std::string_view line) {
@@ -247,35 +228,8 @@ private:
     std::set<long> m_entityIds;
 };
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    const std::filesystem::path directory = enterFuzzWorkDirectory(
-        argc, argv, "trelimp_TrellanDataWriter_fuzz", {"bin", "src", "out", "temporary"});
-    capFuzzerRunsAfterCorpus(argc, argv, kNewInputsPerProcess);
-    for (const char* product : {"ZEC", "ZECPP"}) {
-        const std::string name = product;
-        ::setenv((name + "BIN").c_str(), (directory / "bin").c_str(), 1);
-        ::setenv((name + "TEMPFILES").c_str(), (directory / "temporary").c_str(), 1);
-        ::unsetenv((name + "RCPATH").c_str());
-        ::unsetenv((name + "OUTPATH").c_str());
-    }
-    writeFuzzInputFile((directory / "bin" / "zec.cfg").string(), "#options\n");
-    writeFuzzInputFile((directory / "bin" / "zecpp.cfg").string(), "#options\n");
-    for (const char* stem : kSourceStems) {
-        for (const char* extension : {".c", ".cpp", ".h"}) {
-            writeFuzzInputFile((directory / "src" / (std::string(stem) + extension)).string(), "");
-        }
-    }
-    std::cout.rdbuf(&state().output);
-    std::cerr.rdbuf(&state().errors);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) {
-        return 0;
-    }
+// Reads and writes one input's record files and checks the output.
+void readAndWrite(const std::uint8_t* data, std::size_t size) {
     State& s = state();
     s.cpp = (data[0] & 1) != 0;
     const std::string extension = s.cpp ? ".cpp" : ".c";
@@ -307,11 +261,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     s.output.str("");
     s.errors.str("");
-    TRELIMPDriver driver(&registerOncePerProduct);
+    TRELIMPDriver driver(&registerCallbacks);
     const int result = driver.process(args, &files);
     std::cout.flush();
     require(result == 0, "the member run failed", std::to_string(result));
     const std::string output = s.output.str();
     TrellanDataCheck(output).run();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    const std::filesystem::path directory = enterFuzzWorkDirectory(
+        argc, argv, "trelimp_TrellanDataWriter_fuzz", {"bin", "src", "out", "temporary"});
+    for (const char* product : {"ZEC", "ZECPP"}) {
+        const std::string name = product;
+        ::setenv((name + "BIN").c_str(), (directory / "bin").c_str(), 1);
+        ::setenv((name + "TEMPFILES").c_str(), (directory / "temporary").c_str(), 1);
+        ::unsetenv((name + "RCPATH").c_str());
+        ::unsetenv((name + "OUTPATH").c_str());
+    }
+    writeFuzzInputFile((directory / "bin" / "zec.cfg").string(), "#options\n");
+    writeFuzzInputFile((directory / "bin" / "zecpp.cfg").string(), "#options\n");
+    for (const char* stem : kSourceStems) {
+        for (const char* extension : {".c", ".cpp", ".h"}) {
+            writeFuzzInputFile((directory / "src" / (std::string(stem) + extension)).string(), "");
+        }
+    }
+    std::cout.rdbuf(&state().output);
+    std::cerr.rdbuf(&state().errors);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 0) {
+        runInFreshProcess([data, size] { readAndWrite(data, size); });
+    }
     return 0;
 }
