@@ -275,16 +275,8 @@ void walkLiterals() {
     releaseLiteralIterator(id);
 }
 
-// trelimp's readers, then what this client adds; once per process, since
-// every run calls it and a further registerTrelimpReaders would register the
-// metric callbacks once more (every symbol would then call them once per
-// input read so far).
+// trelimp's readers, then what this client adds.
 int registerReaders(U_RefPtr<C_CmdArgs>&, int&) {
-    static bool registered = false;
-    if (registered) {
-        return 0;
-    }
-    registered = true;
     registerTrelimpReaders();
     registerNewSymbolCallback(onNewSymbol);
     registerDeclarationCallback(onDeclaration);

@@ -58,7 +58,6 @@ const char* const kSourceStems[kSourceCount] = {"a", "b", "c"};
 struct State {
     std::stringbuf output;
     std::stringbuf errors;
-    bool cpp = false;
 };
 
 State& state() {
@@ -231,8 +230,8 @@ private:
 // Reads and writes one input's record files and checks the output.
 void readAndWrite(const std::uint8_t* data, std::size_t size) {
     State& s = state();
-    s.cpp = (data[0] & 1) != 0;
-    const std::string extension = s.cpp ? ".cpp" : ".c";
+    const bool cpp = (data[0] & 1) != 0;
+    const std::string extension = cpp ? ".cpp" : ".c";
     const std::string& directory = fuzzWorkDirectory();
 
     std::vector<std::string> words = {"-outputpath", directory + "/out"};
@@ -256,7 +255,7 @@ void readAndWrite(const std::uint8_t* data, std::size_t size) {
     }
     C_OrphanFileHandler files;
     U_RefPtr<C_CmdArgs> args(
-        new C_CmdArgs(s.cpp ? "ZECPP" : "ZEC", static_cast<int>(pointers.size()), pointers.data()));
+        new C_CmdArgs(cpp ? "ZECPP" : "ZEC", static_cast<int>(pointers.size()), pointers.data()));
     args->processOptions(&files);
 
     s.output.str("");
