@@ -159,12 +159,7 @@ Entity* findOf(DefineKey& key) {
     if (Entity* remembered = rememberedEntity(key)) {
         return remembered;
     }
-    EntityRegistry& registry = entityRegistry();
-    Entity* entity = registry.find(key.kind, nameOf(key));
-    if (entity != nullptr) {
-        registry.remember(key.defineName, entity);
-    }
-    return entity;
+    return entityRegistry().findRemembering(key.kind, nameOf(key), key.defineName);
 }
 
 }  // namespace
@@ -271,11 +266,14 @@ Entity* EntityRegistry::rememberedFor(const char* defineName, EntityKind kind) c
     }
 }
 
-void EntityRegistry::remember(const char* defineName, const Entity* entity) {
-    const Slot stored = findSlotOf(entity->kind(), entity->name());
-    if (stored != 0) {
-        rememberSlot(defineName, stored);
+Entity* EntityRegistry::findRemembering(EntityKind kind, std::string_view name,
+                                        const char* defineName) {
+    const Slot stored = findSlotOf(kind, name);
+    if (stored == 0) {
+        return nullptr;
     }
+    rememberSlot(defineName, stored);
+    return &m_entities[stored - 1];
 }
 
 void EntityRegistry::rememberSlot(const char* defineName, Slot stored) {

@@ -64,7 +64,7 @@ public:
     // of the index; when there is none, a copy of entity stored as insert
     // stores it (nameIsKept alike) but with the next entity id
     // (takeNextEntityId), which is taken only then. Either way the entity is
-    // remembered under defineName (remember) when that is not null. Throws
+    // remembered under defineName (as findRemembering does) when that is not null. Throws
     // std::bad_alloc.
     EntityLookup findOrCreate(const Entity& entity, bool nameIsKept, const char* defineName);
 
@@ -84,11 +84,11 @@ public:
     // (P_getDefineName texts, told apart by address): the entity of kind
     // remembered under defineName, or null.
     Entity* rememberedFor(const char* defineName, EntityKind kind) const;
-    // Remembers the stored entity under defineName for its kind; defineName
-    // must stay at its address until exit (interned texts do). An entity is
-    // remembered under one name only: a later name is not remembered. Throws
-    // std::bad_alloc.
-    void remember(const char* defineName, const Entity* entity);
+    // find, with the entity found remembered under defineName for its kind;
+    // defineName must stay at its address until exit (interned texts do). An
+    // entity is remembered under one name only: a later name is not
+    // remembered. Throws std::bad_alloc.
+    Entity* findRemembering(EntityKind kind, std::string_view name, const char* defineName);
 
 private:
     // A slot of the hash tables: the index of a stored entity plus 1; 0 for

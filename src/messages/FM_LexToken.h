@@ -51,9 +51,9 @@ enum class FM_TokenType : std::uint32_t {
 };
 
 // One token of a compiled format: a counted object held by U_RefPtr, never
-// changed after construction. A format is compiled for every diagnostic the
-// service renders, so the three token classes come from pools of their own
-// sizes (FixedSizePool).
+// changed after construction. A format is compiled whenever the format text
+// of a rendering differs from the one before, so the three token classes come
+// from pools of their own sizes (FixedSizePool).
 class FM_LexToken : public U_Ref {
 public:
     explicit FM_LexToken(FM_TokenType type) : m_type(type) {}

@@ -7,7 +7,8 @@
 
 namespace {
 
-// The bytes asked of the file at a time, and the size of a fresh buffer.
+// The size of a fresh buffer, and so the bytes asked of the file by the
+// first read.
 constexpr std::size_t kReadStep = 64 * 1024;
 
 }  // namespace
@@ -33,11 +34,7 @@ bool R_BinaryFile::openAt(long offset) {
         close();
         return false;
     }
-    for (auto left = static_cast<std::size_t>(offset); left != 0 && fill(1);) {
-        const std::size_t step = left < buffered() ? left : buffered();
-        m_position += step;
-        left -= step;
-    }
+    discard(static_cast<std::size_t>(offset));
     return true;
 }
 
@@ -105,9 +102,7 @@ void R_BinaryFile::failRead() {
 }
 
 void R_BinaryFile::read(std::uint8_t* buffer, std::size_t n) {
-    if (buffered() < n) {
-        refill(n);
-    }
+    require(n);
     if (n != 0) {
         std::memcpy(buffer, m_bytes.get() + m_position, n);
         m_position += n;
@@ -165,21 +160,28 @@ void R_BinaryFile::appendString(std::string& text) {
         throw R_ReadingException();
     }
     const auto n = static_cast<std::size_t>(length);
-    if (buffered() < n) {
-        refill(n);
-    }
+    require(n);
     text.append(reinterpret_cast<const char*>(m_bytes.get() + m_position), n);
     m_position += n;
 }
 
 void R_BinaryFile::skip(std::size_t n) {
-    // Skipped bytes are dropped step by step: they never need to be held.
+    if (!discard(n)) {
+        failRead();
+    }
+}
+
+bool R_BinaryFile::discard(std::size_t n) {
+    // Dropped bytes go as they are read: they never need to be held.
     while (n > buffered()) {
         n -= buffered();
         m_position = m_size;
-        refill(1);
+        if (!fill(1)) {
+            return false;
+        }
     }
     m_position += n;
+    return true;
 }
 
 void R_BinaryFile::require(std::size_t n) {

@@ -14,10 +14,11 @@
 // layout 3 (R_ReaderData), which the compound readers (R_CompoundReaders.h)
 // fill and consult.
 //
-// The bytes are read from the file as the values need them, in steps of
-// bounded size; the bytes already consumed make room for the next step. A
+// The bytes are read from the file as the values need them, as far as the
+// buffer has room; the bytes already consumed make room for the next read,
+// and the buffer (64 KiB at first) grows only to hold the largest value. A
 // file of any length, or one that never ends (a device, a pipe), thus costs
-// no more memory than a step or its largest value. A read error of the file
+// no more memory than twice its largest value or 64 KiB. A read error of the file
 // is kept and surfaces where the bytes that were read give out, as it would
 // have surfaced reading value by value. The reader behaves as one with a
 // one-byte look-ahead: atEnd() tells whether a further byte exists, a read of
@@ -101,6 +102,10 @@ private:
     void makeRoom();
     // Throws the exception of a read that cannot be satisfied.
     [[noreturn]] void failRead();
+    // Drops the next n bytes, reading them from the file as far as needed
+    // without holding them; false when the file ends first, everything
+    // buffered then dropped.
+    bool discard(std::size_t n);
 
     std::string m_name;
     bool m_open = false;
