@@ -140,6 +140,8 @@ TEST_F(DiagnosticTextTest, RendersEachDiagnosticWithTheFormatGiven) {
     const U_Filename file = U_Filename::fromPath("/src/a.c");
     const U_RefPtr<M_Diagnostic> first(new M_Diagnostic(9, U_Location::create(file, 4, 2)));
     const U_RefPtr<M_Diagnostic> second(new M_Diagnostic(10, U_Location::create(file, 5, 3)));
+    // Formats repeat and alternate, so that a compiled format kept from the
+    // rendering before is reused for its own text only.
     const struct {
         const char* format;
         const U_RefPtr<M_Diagnostic>& diagnostic;

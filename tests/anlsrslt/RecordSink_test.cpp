@@ -250,6 +250,7 @@ TEST_F(RecordSinkTest, ForwardsEveryArgumentUnchangedToItsOperation) {
     installWords({});
     const Named object(mainLocation());
     const std::vector<Forwarding> table = everyFunction(m_passed, object, mainLocation());
+    // Without a sink every function does nothing, and nothing fails.
     for (const Forwarding& forwarding : table)
         forwarding.call();
     RecordSink_install(&m_sink);

@@ -19,6 +19,13 @@ namespace {
 
 // One function defined in a.c, as every test below reads it.
 const char* const kRecords = "<DEFINE> main() $/a.c 4 N DD OF N X int -\n";
+// After kRecords: an include, a variable that main calls and reads as an
+// external variable.
+const char* const kModelRecords =
+    "<R>I $/a.c $/a.h 2\n"
+    "<DEFINE> n $/a.c 5 N DD OV N X int -\n"
+    "<R>C main() n 6 R\n"
+    "<EXTV> main() n 6\n";
 const char* const kData =
     "1\t0\t$/a.c\n"
     "\n"
@@ -86,11 +93,7 @@ TEST_F(ReaderRegistrationTest, RecordsWithoutAReaderAreSkipped) {
 
 TEST_F(ReaderRegistrationTest, ReadersAloneReadTheModelAndWriteNothing) {
     configure = &registerReadersOnly;
-    writeRecords("a.c", std::string(kRecords) +
-                            "<R>I $/a.c $/a.h 2\n"
-                            "<DEFINE> n $/a.c 5 N DD OV N X int -\n"
-                            "<R>C main() n 6 R\n"
-                            "<EXTV> main() n 6\n");
+    writeRecords("a.c", std::string(kRecords) + kModelRecords);
     EXPECT_EQ(run({"a.c"}), 0);
     EXPECT_EQ(output, "");
     EXPECT_EQ(errors, "");
@@ -107,11 +110,7 @@ class ProductRegistrationTest : public ReaderRegistrationTest,
 
 TEST_P(ProductRegistrationTest, BothProductsWriteTheSameData) {
     product = GetParam();
-    writeRecords("a.c", std::string(kRecords) +
-                            "<R>I $/a.c $/a.h 2\n"
-                            "<DEFINE> n $/a.c 5 N DD OV N X int -\n"
-                            "<R>C main() n 6 R\n"
-                            "<EXTV> main() n 6\n"
+    writeRecords("a.c", std::string(kRecords) + kModelRecords +
                             "<S>STFIL $/a.c\n"
                             "<S>STNAM main()\n"
                             "<S>STCYC 1\n"

@@ -18,6 +18,7 @@
 #include "driver/TrellanHeaderText.h"
 #include "platform/AddressSanitizer.h"
 #include "support/ChildProcess.h"
+#include "support/HexListing.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -666,24 +667,6 @@ TEST(TrelimpProgram, ExampleRunScriptPrintsBothHalves) {
                           kCppExampleData);
 }
 
-}  // namespace
-
-namespace {
-
-// The bytes of a hex listing ("00 82 ..."); blanks are ignored.
-std::string bytesOfListing(const std::string& listing) {
-    std::string bytes;
-    for (std::size_t i = 0; i + 1 < listing.size();) {
-        if (listing[i] == ' ') {
-            ++i;
-            continue;
-        }
-        bytes.push_back(static_cast<char>(std::stoi(listing.substr(i, 2), nullptr, 16)));
-        i += 2;
-    }
-    return bytes;
-}
-
 // An error file of one diagnostic (message 42 at /src/a.c line 10, one text
 // parameter) and nothing after it.
 const std::string kOneDiagnostic =
@@ -732,10 +715,10 @@ TEST(TrelimpProgram, AlwaysReadErrorsReadsEveryErrorFileAndChangesNoData) {
         Project project;
         project.copyExample();
         if (c.mainErrors != nullptr) {
-            project.write("out/main.c.err", bytesOfListing(c.mainErrors));
+            project.write("out/main.c.err", bytesOfHex(c.mainErrors));
         }
         if (c.shapesErrors != nullptr) {
-            project.write("out/shapes.c.err", bytesOfListing(c.shapesErrors));
+            project.write("out/shapes.c.err", bytesOfHex(c.shapesErrors));
         }
         std::vector<std::string> words{"-outputpath", "@ROOT@/out"};
         words.insert(words.end(), c.extraWords.begin(), c.extraWords.end());
@@ -758,7 +741,7 @@ TEST(TrelimpProgram, AlwaysReadErrorsReadsAnEndlessErrorFileOnlyUpToItsFormatId)
     // regression fails on the address-space limit instead of filling the
     // machine's memory.
     project.link("out/main.c.err", "/dev/zero");
-    project.write("out/shapes.c.err", bytesOfListing("00 00 00 00 00 00 00 00"));
+    project.write("out/shapes.c.err", bytesOfHex("00 00 00 00 00 00 00 00"));
     if (!platform::kAddressSanitizer) {
         project.limitAddressSpace(std::uint64_t(1) << 30);
     }

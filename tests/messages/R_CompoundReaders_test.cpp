@@ -105,7 +105,7 @@ TEST_F(R_CompoundReadersTest, OptionalPartsComeInTheirOwnOrder) {
     EXPECT_STREQ(history->next()->macro().c_str(), "MIN");
     EXPECT_EQ(history->next()->location(), read.inclLoc());
     EXPECT_FALSE(history->next()->next().isSet());
-    // Nested locations are stored before the outer one: ids 1 to 4 inside,
+    // Nested locations are stored before the outer one: ids 1 to 3 inside,
     // the outer at 0, all of them in the table's dense part.
     EXPECT_EQ(file.tables().locations.get(0), read);
     EXPECT_EQ(file.tables().locations.size(), 4U);
