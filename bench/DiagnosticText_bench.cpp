@@ -16,12 +16,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "BenchCatalogue.h"
 #include "BenchEnvironment.h"
 #include "RatioReporter.h"
 #include "anlsrslt/DiagnosticText.h"
@@ -29,7 +29,6 @@
 #include "messages/FM_Context.h"
 #include "messages/FM_EvaluateFormat.h"
 #include "messages/M_Diagnostic.h"
-#include "messages/M_MessageCatalogue.h"
 #include "util/U_Filename.h"
 #include "util/U_Location.h"
 #include "util/U_StringUtils.h"
@@ -61,15 +60,13 @@ Setup& setup() {
 
 void prepare() {
     Setup& s = setup();
-    s.directory = makeBenchDirectory("DiagnosticText_bench");
-    std::ofstream(s.directory / "zec.msg")
-        << "#define warn 3\n#define info 5\n"
-           "1234 warn Identifier '%1s' of class %2s is used before its declaration in %3s"
-           "@@see %1s\n"
-           "1502 info Conversion from %1s to %2s may lose precision\n"
-           "2810 warn Function %1s has no return statement on every path\n";
-    enterBenchDirectory(s.directory.string());
-    messageDefinition(1234);  // builds the catalogue
+    s.directory = enterBenchCatalogue(
+        "DiagnosticText_bench",
+        "#define warn 3\n#define info 5\n"
+        "1234 warn Identifier '%1s' of class %2s is used before its declaration in %3s"
+        "@@see %1s\n"
+        "1502 info Conversion from %1s to %2s may lose precision\n"
+        "2810 warn Function %1s has no return statement on every path\n");
 
     std::vector<U_Filename> files;
     for (int i = 0; i < kFiles; ++i) {

@@ -6,26 +6,24 @@
 // "Identifier '%1s' of class %2s is used before its declaration in %3s" and
 // "see %1s". BM_RenderFormat expands the format's escapes, compiles it,
 // builds a context and evaluates the list, as the diagnostic-text service
-// does for every diagnostic; BM_RenderPrecompiled evaluates a list compiled
-// once. BM_BaselineSnprintf builds the same text with the path's separators
+// does whenever the format text changes (DiagnosticText_bench times the
+// service); BM_RenderPrecompiled evaluates a list compiled once.
+// BM_BaselineSnprintf builds the same text with the path's separators
 // converted and one snprintf. The program ends with the two ratios (goals:
 // at most 3 and at most 1.5).
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "BenchEnvironment.h"
+#include "BenchCatalogue.h"
 #include "RatioReporter.h"
 #include "messages/FM_CompileFormat.h"
 #include "messages/FM_Context.h"
 #include "messages/FM_EvaluateFormat.h"
 #include "messages/M_Diagnostic.h"
-#include "messages/M_MessageCatalogue.h"
 #include "util/U_Location.h"
 #include "util/U_StringUtils.h"
 
@@ -48,12 +46,11 @@ Setup& setup() {
 
 void prepare() {
     Setup& s = setup();
-    s.directory = makeBenchDirectory("FM_EvaluateFormat_bench");
-    std::ofstream(s.directory / "zec.msg")
-        << "#define warn 3\n"
-           "1234 warn Identifier '%1s' of class %2s is used before its declaration in %3s"
-           "@@see %1s\n";
-    enterBenchDirectory(s.directory.string());
+    s.directory = enterBenchCatalogue(
+        "FM_EvaluateFormat_bench",
+        "#define warn 3\n"
+        "1234 warn Identifier '%1s' of class %2s is used before its declaration in %3s"
+        "@@see %1s\n");
     const U_Filename source("/work/src/main.cpp", "src/main.cpp");
     const U_Location location =
         U_Location::create(source, 120, 17)
@@ -62,7 +59,6 @@ void prepare() {
     for (const char* param : kParams) {
         s.diagnostic->addParam(param);
     }
-    messageDefinition(1234);  // builds the catalogue
 }
 
 void BM_BaselineSnprintf(benchmark::State& state) {

@@ -10,7 +10,6 @@
 // size. The file is made in a temporary directory removed at the end.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <cstdio>

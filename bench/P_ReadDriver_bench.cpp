@@ -10,10 +10,10 @@
 //
 // BM_TaggedLineReaderAlone reads every record file with the tagged-line
 // reader and touches each record; BM_WholeReading runs the read driver over
-// the sources with trelimp's own registration (driver/ReaderRegistration.h:
-// "DEFINE", "R" with the six relation kinds and the includes, "EXTV", "S"),
-// as a trelimp run reads them, and times the reading up to the first
-// post-analysis function; the writer then runs untimed, its output dropped.
+// the sources with trelimp's readers (registerTrelimpReaders: "DEFINE", "R"
+// with the six relation kinds and the includes, "EXTV", "S"), as a trelimp
+// run reads them, and times the reading up to the first post-analysis
+// function; trelimp's writer is not registered.
 // The whole reading runs once, into a fresh model, as in a real run; the
 // reader alone runs ten times. The program ends with the ratio of the times
 // (goal: at most 5).
@@ -22,17 +22,13 @@
 // files are made in a temporary directory that is removed at the end.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <map>
-#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -161,25 +157,19 @@ void writeCorpus(int sources) {
 }
 
 // Where the reading ends: a post-analysis function that runs before every
-// client's, so before trelimp's writer.
+// client's.
 std::chrono::steady_clock::time_point readingEnd;
 
 void markReadingEnd() {
     readingEnd = std::chrono::steady_clock::now();
 }
 
-// trelimp's own registration, and the mark of the reading's end.
-int registerReaders(U_RefPtr<C_CmdArgs>& args, int& mode) {
+// trelimp's readers, and the mark of the reading's end.
+int registerReaders(U_RefPtr<C_CmdArgs>&, int&) {
     P_registerPostAnalysisFunction(&markReadingEnd, kPostAnalysisClientPriority - 1);
-    return registerCallbacks(args, mode);
+    registerTrelimpReaders();
+    return 0;
 }
-
-// A stream buffer that drops what is written: the writer's Trellan data.
-class DiscardingBuffer : public std::streambuf {
-protected:
-    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-};
 
 void BM_TaggedLineReaderAlone(benchmark::State& state) {
     for (auto _ : state) {
@@ -189,14 +179,11 @@ void BM_TaggedLineReaderAlone(benchmark::State& state) {
 }
 
 void BM_WholeReading(benchmark::State& state) {
-    DiscardingBuffer discard;
-    std::streambuf* const standardOutput = std::cout.rdbuf(&discard);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         corpus().runReadDriver(registerReaders);
         state.SetIterationTime(std::chrono::duration<double>(readingEnd - start).count());
     }
-    std::cout.rdbuf(standardOutput);
     // What the model holds afterwards: a line that the readers drop (a name
     // without symbol, a malformed field) would show here.
     state.counters["symbols"] = static_cast<double>(SymbolTable::instance().symbols().size());

@@ -14,7 +14,6 @@
 // runs. They are made in a temporary directory that is removed at the end.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <cstdio>

@@ -67,7 +67,9 @@ void runInFreshProcess(const std::function<void()>& body) {
     if (child == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         body();
-        std::memcpy(shared.counters, __start___sancov_cntrs, shared.size);
+        if (shared.size != 0) {
+            std::memcpy(shared.counters, __start___sancov_cntrs, shared.size);
+        }
         *shared.childDone = 1;
         ::_exit(0);
     }
@@ -79,7 +81,9 @@ void runInFreshProcess(const std::function<void()>& body) {
         }
     }
     if (*shared.childDone == 1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-        std::memcpy(__start___sancov_cntrs, shared.counters, shared.size);
+        if (shared.size != 0) {
+            std::memcpy(__start___sancov_cntrs, shared.counters, shared.size);
+        }
         return;
     }
     body();

@@ -19,10 +19,13 @@
 //
 // A child that does not end normally (a crash, a sanitizer report, a failed
 // check, a signal) has its input run again in the fuzzer's own process,
-// where it meets the same state and fails the same way, so that the fuzzer
-// reports it and saves the input as it does any crash; the child's own
-// report comes first. Should the input pass there, the process aborts with a
-// message that says so. A child that runs too long is ended with the fuzzer's
+// where it meets the same state and fails the same way, so that the fuzzer's
+// process ends with the failure. The child inherits the fuzzer's handlers,
+// so a crash or a sanitizer report is reported and its input saved twice
+// (the same crash file); a death the fuzzer does not see in the child (a
+// kill, an exit before the body returns) is reported by the run in its own
+// process. Should the input pass there, the process aborts with a message
+// that says so. A child that runs too long is ended with the fuzzer's
 // process when the fuzzer's -timeout ends that process. The fuzzer's memory
 // limit measures its own process only: the child meets the fuzzer's limit on
 // a single allocation (-malloc_limit_mb, by default -rss_limit_mb), not on

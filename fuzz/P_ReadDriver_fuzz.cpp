@@ -253,7 +253,6 @@ void walkGraphs() {
             releaseControlGraphEdgeIterator(edgeId);
         }
     }
-    state().graphs.clear();
 }
 
 // Walks at most a bounded number of literals, asking each its predicates.

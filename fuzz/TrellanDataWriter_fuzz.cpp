@@ -258,8 +258,6 @@ void readAndWrite(const std::uint8_t* data, std::size_t size) {
         new C_CmdArgs(cpp ? "ZECPP" : "ZEC", static_cast<int>(pointers.size()), pointers.data()));
     args->processOptions(&files);
 
-    s.output.str("");
-    s.errors.str("");
     TRELIMPDriver driver(&registerCallbacks);
     const int result = driver.process(args, &files);
     std::cout.flush();
