@@ -55,18 +55,18 @@ std::int32_t widthOf(std::uint8_t byte) {
     }
 }
 
-// The layout of modes 1 and 2 walked as its description says, in place: a
-// break inserts a line end and the indent into the text, and the walk goes
-// on at the character after them. Before a hard break, mode 2 looks for a
-// blank only when col is above the indent's length L and low = i - (col - L)
-// is not negative, at i, i - 1, ... down to low + 1. Where that walk never
-// ends this one departs from it as the layout does: the character right
-// after a break is placed whatever its column (an indent at least as long as
-// the width would break before it again and again), and the search stops at
-// the line's own text (a blank in its indent would be broken at again and
+// The layout of modes 1 and 2 that layoutMessageText promises
+// (anlsrslt/DiagnosticText.h), walked the plain way, in place: a break
+// inserts a line end and the indent into the text, and the walk goes on at
+// the character after them. Before a hard break, mode 2 looks for a blank
+// only when col is above the indent's length L and low = i - (col - L) is
+// not negative, at i, i - 1, ... down to low + 1, but never before the
+// line's own text (a blank in its indent would be broken at again and
 // again, and one in an earlier line would break that line, which fitted).
-// Quadratic in the worst case; the layout under test must give the same
-// text.
+// The character right after a break is placed whatever its column, so that
+// an indent at least as long as the width does not break before it again
+// and again. Quadratic in the worst case; the layout under test must give
+// the same text.
 std::string plainWrap(std::string text, bool atBlanks, int width, const std::string& indent,
                       int tabWidth) {
     const int length = static_cast<int>(indent.size());

@@ -13,10 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 
-// The bounds of the coverage counters, given by the linker; null in a
-// program without them. This unit is built without coverage: in an
-// instrumented unit, naming these symbols keeps the instrumentation from
-// telling the fuzzer of the unit's counters, and the fuzzer then sees none.
+// The bounds of the coverage counters of the whole program (the section
+// that every instrumented unit adds its counters to), given by the linker;
+// null in a program without them.
 extern "C" {
 extern std::uint8_t __start___sancov_cntrs[] __attribute__((weak, visibility("hidden")));
 extern std::uint8_t __stop___sancov_cntrs[] __attribute__((weak, visibility("hidden")));

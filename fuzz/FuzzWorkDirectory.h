@@ -156,8 +156,8 @@ inline std::string withFuzzWorkDirectory(std::string text) {
 
 // Writes bytes as the whole content of the file at path. The old file is
 // removed first, not truncated: a file system may write a truncated file's
-// data through to the disk when it is closed (ext4 does), which made every
-// input cost milliseconds.
+// data through to the disk when it is closed (ext4 does), which would cost
+// every input milliseconds.
 inline void writeFuzzInputFile(const std::string& path, std::string_view bytes) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);

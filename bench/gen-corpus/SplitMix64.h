@@ -7,8 +7,10 @@
 // (the distributions of <random> differ between library versions). For the
 // same reason a statement draws from a stream at most once: the language
 // leaves open in which order a call's arguments or the operands of + are
-// evaluated, and compilers differ in it; the generator draws the later
-// argument first where the first corpora were made that way.
+// evaluated, and compilers differ in it. The order of the draws is part of
+// the corpus that a seed gives: where a call takes several drawn values, the
+// generator draws them in statements of their own (in places the later
+// argument first), and that order must stay.
 // Copyable; each copy continues the sequence independently.
 class SplitMix64 {
 public:

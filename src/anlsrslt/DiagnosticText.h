@@ -17,7 +17,8 @@
 // asked to forget it, else becomes the diagnostic's location when it asked
 // to remember it. A malformed format, or a value that would add more than
 // 1 MiB to the text, gives FM_ParseException's what() text as the result;
-// other exceptions pass.
+// other exceptions pass. The kept tokens and the remembered location are
+// process-wide and not locked: one thread only.
 std::string formatDiagnostic(const std::string& format, const U_RefPtr<M_Diagnostic>& diagnostic,
                              std::uint32_t counter);
 

@@ -11,7 +11,9 @@
 // M_Diagnostic together with the proxy of its file. The error-file step
 // makes one per diagnostic it posts (those belong to the posted set until
 // process exit); a client makes its own with P_createDiagnostic, owns it and
-// hands it to P_postDiagnostic, which destroys it.
+// hands it to P_postDiagnostic, which destroys it when nothing holds it
+// (reference count 0, as P_createDiagnostic makes it) and leaves a handle
+// that the posted set or a U_RefPtr holds to its holders.
 struct P_Diagnostic : public U_Ref {
     // A diagnostic of message at makeLocation(file text, line, column) (so it
     // carries the file's recorded include location); m_filename is the proxy

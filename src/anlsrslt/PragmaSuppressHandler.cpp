@@ -57,6 +57,5 @@ bool isDiagnosticPragmaSuppressed(P_Diagnostic* diagnostic) {
 }
 
 bool isMessagePragmaSuppressed(const U_Location& location, std::uint32_t message) {
-    return PragmaSuppressTable::instance().isPragmaSuppressed(static_cast<std::int32_t>(message),
-                                                              location);
+    return isSuppressedByPragmaTable(message, location);
 }

@@ -1,8 +1,6 @@
 #include "messages/M_Output.h"
 
 #include <iostream>
-#include <memory>
-#include <utility>
 
 #include "app/C_OptionAccessors.h"
 #include "messages/PragmaSuppressTable.h"
@@ -10,8 +8,24 @@
 namespace {
 
 M_OutputSink* g_sink = nullptr;
+// The sinks whose close() runs, each in a frame of the close that runs it,
+// innermost first: a sink's close may install another sink, which may in
+// turn be closed within it.
+struct ClosingFrame {
+    const M_OutputSink* sink;
+    const ClosingFrame* outer;
+};
+const ClosingFrame* g_closing = nullptr;
 std::uint32_t g_sentCount = 0;
 std::uint32_t g_sentAlwaysCount = 0;
+
+bool isClosing(const M_OutputSink* sink) {
+    for (const ClosingFrame* frame = g_closing; frame != nullptr; frame = frame->outer) {
+        if (frame->sink == sink)
+            return true;
+    }
+    return false;
+}
 
 [[noreturn]] void refuseClosedChannel(int line) {
     std::cerr << "M_Output"
@@ -22,8 +36,14 @@ std::uint32_t g_sentAlwaysCount = 0;
 }  // namespace
 
 void M_Output::install(M_OutputSink* sink) {
+    if (sink != nullptr && sink == g_sink)
+        return;
     close();
-    g_sink = sink;
+    // Within the installed sink's own close, install(nullptr) is a nested
+    // close and leaves the channel to the outer one; another sink replaces
+    // it, and the outer close deletes the closing sink all the same.
+    if (sink != nullptr || !isClosing(g_sink))
+        g_sink = sink;
 }
 
 void M_Output::send(const U_RefPtr<M_Diagnostic>& diagnostic) {
@@ -92,13 +112,26 @@ void M_Output::sendOpenPlainSuppression(const U_Location& location, const std::s
 }
 
 void M_Output::close() {
-    if (g_sink == nullptr)
+    if (g_sink == nullptr || isClosing(g_sink))
         return;
     // The sink still receives what is sent while it closes. The channel is
     // closed before the sink is destroyed, so that nothing reaches a sink in
     // destruction. A close that throws leaves the sink installed.
-    g_sink->close();
-    const std::unique_ptr<M_OutputSink> sink(std::exchange(g_sink, nullptr));
+    M_OutputSink* const closing = g_sink;
+    const ClosingFrame frame{closing, g_closing};
+    g_closing = &frame;
+    try {
+        closing->close();
+    } catch (...) {
+        g_closing = frame.outer;
+        if (g_sink != closing)
+            delete closing;  // replaced during its close: nothing else owns it
+        throw;
+    }
+    g_closing = frame.outer;
+    if (g_sink == closing)
+        g_sink = nullptr;
+    delete closing;
 }
 
 std::uint32_t M_Output::sentCount() {

@@ -20,7 +20,11 @@ public:
     M_Output() = delete;
 
     // Installs sink (owned by the channel from now on; null leaves the
-    // channel closed). A sink already installed is closed first.
+    // channel closed). A sink already installed is closed first; installing
+    // it again changes nothing. Called from the installed sink's own close,
+    // install(nullptr) is a nested close (below), and another sink replaces
+    // the closing one at once: it stays installed when that close returns,
+    // and the closing sink is deleted all the same.
     static void install(M_OutputSink* sink);
 
     // sendAlways when the diagnostic is reported always, else sendOrdinary.
@@ -63,8 +67,11 @@ public:
 
     // Calls the sink's close while it is still installed (what is sent during
     // the close reaches it), then closes the channel and deletes the sink;
-    // nothing when it is closed already. When the sink's close throws, the
-    // exception passes and the sink stays installed.
+    // nothing when it is closed already. A close called while the installed
+    // sink's close runs (from it or from what it calls) does nothing: the
+    // sink is closed once and deleted once. When the sink's close throws, the
+    // exception passes and the sink stays installed, unless it installed
+    // another sink in its place: then it is deleted.
     static void close();
 
     // The diagnostics that reached the sink's diagnostic, respectively

@@ -245,7 +245,11 @@ bool PragmaSuppressTable::isPragmaSuppressed(std::int32_t message,
     return rangesCover(m_impl->allMessagesRanges, chain);
 }
 
+bool isSuppressedByPragmaTable(std::uint32_t message, const U_Location& location) {
+    return PragmaSuppressTable::instance().isPragmaSuppressed(static_cast<std::int32_t>(message),
+                                                              location);
+}
+
 bool isSuppressedByPragmaTable(const M_Diagnostic& diagnostic) {
-    return PragmaSuppressTable::instance().isPragmaSuppressed(
-        static_cast<std::int32_t>(diagnostic.messageNumber()), diagnostic.location());
+    return isSuppressedByPragmaTable(diagnostic.messageNumber(), diagnostic.location());
 }

@@ -100,8 +100,10 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
-// Whether the process-wide table switches the diagnostic's message off at
-// the diagnostic's location (its message number's 32 bits taken as signed).
-// The one query through which a diagnostic is tested against the table; what
+// Whether the process-wide table switches message off at location (the
+// message number's 32 bits taken as signed). The one query through which a
+// message is tested against the table.
+bool isSuppressedByPragmaTable(std::uint32_t message, const U_Location& location);
+// The same for the diagnostic's message at the diagnostic's location; what
 // the diagnostic's own flags say is left to the caller.
 bool isSuppressedByPragmaTable(const M_Diagnostic& diagnostic);

@@ -1,5 +1,6 @@
 #include "messages/R_BinaryFile.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "messages/R_ReadingException.h"
@@ -56,7 +57,7 @@ bool R_BinaryFile::fillSlowly(std::size_t n) {
             return false;
         }
         if (m_size == m_capacity) {
-            makeRoom();
+            makeRoom(n);
         }
         const std::size_t got = m_file.read(m_bytes.get() + m_size, m_capacity - m_size);
         if (got == 0) {
@@ -69,12 +70,14 @@ bool R_BinaryFile::fillSlowly(std::size_t n) {
     return true;
 }
 
-void R_BinaryFile::makeRoom() {
+void R_BinaryFile::makeRoom(std::size_t n) {
     const std::size_t unread = buffered();
-    if (m_capacity != 0 && m_position >= m_capacity / 2) {
+    if (n <= m_capacity) {
+        // Fewer than n bytes are unread: moving them costs less than the
+        // value that needs them.
         std::memmove(m_bytes.get(), m_bytes.get() + m_position, unread);
     } else {
-        const std::size_t capacity = m_capacity == 0 ? kReadStep : m_capacity * 2;
+        const std::size_t capacity = std::max({kReadStep, m_capacity * 2, n});
         auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
         if (unread != 0) {
             std::memcpy(larger.get(), m_bytes.get() + m_position, unread);

@@ -16,9 +16,11 @@
 //
 // The bytes are read from the file as the values need them, as far as the
 // buffer has room; the bytes already consumed make room for the next read,
-// and the buffer (64 KiB at first) grows only to hold the largest value. A
-// file of any length, or one that never ends (a device, a pipe), thus costs
-// no more memory than twice its largest value or 64 KiB. A read error of the file
+// and the buffer (64 KiB at first) grows only for a value larger than it, to
+// that value's size or twice its own, whichever is larger. A file of any
+// length, or one that never ends (a device, a pipe), thus costs no more
+// buffer than 64 KiB or twice its largest value (a read, a string's bytes),
+// whichever is larger; bufferCapacity() tells it. A read error of the file
 // is kept and surfaces where the bytes that were read give out, as it would
 // have surfaced reading value by value. The reader behaves as one with a
 // one-byte look-ahead: atEnd() tells whether a further byte exists, a read of
@@ -73,6 +75,9 @@ public:
     // nothing otherwise. For callers that size a buffer before reading.
     void require(std::size_t n);
 
+    // The size of the buffer now: 0 before the first read of an open file.
+    std::size_t bufferCapacity() const { return m_capacity; }
+
     R_ReaderData& tables() { return *m_tables; }
     // Empties the identifier, file-name and location tables, in this order.
     void clearTables();
@@ -96,10 +101,11 @@ private:
     // then the read.
     [[gnu::noinline]] std::uint8_t refilledByte();
     [[gnu::noinline]] std::int32_t refilledInt32();
-    // Makes room behind the buffered bytes for the next read from the file:
-    // moves them to the front when that frees at least half of the buffer,
-    // else moves them to a buffer twice as large.
-    void makeRoom();
+    // Makes room behind the buffered bytes for the next read from the file,
+    // which must bring the buffered bytes to n: moves them to the front when
+    // n bytes fit in the buffer, else moves them to a buffer of n bytes or
+    // twice the size, whichever is larger (64 KiB at first).
+    void makeRoom(std::size_t n);
     // Throws the exception of a read that cannot be satisfied.
     [[noreturn]] void failRead();
     // Drops the next n bytes, reading them from the file as far as needed

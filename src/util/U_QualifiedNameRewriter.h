@@ -75,8 +75,8 @@ public:
     //   - any other byte: the text up to the next '@' or the end.
     // Stops with position() at the byte where the component ends, which the
     // scanner then looks at in the state that the "::" was found in. Always
-    // inlined: a call for every component would cost the scanners' loops
-    // their registers, a seventh of their instructions.
+    // inlined: a call for every component would make the scanners' loops
+    // save and reload the registers that hold their state around it.
     [[gnu::always_inline]] void keepComponent() {
         if (current() == '@') {
             keep();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MessagesTestSupport.h"
@@ -215,6 +217,126 @@ TEST_F(M_OutputTest, ASinkWhoseCloseThrowsStaysInstalled) {
     EXPECT_TRUE(deleted);
     EXPECT_EQ(calls(), (std::vector<std::string>{"close", "record kind 0 after ranges 0 end unset",
                                                  "close"}));
+}
+
+// A sink named in every line it records ("close A", "A record text",
+// "deleted A") whose close runs reenter, which may close the channel or
+// install a sink of its own.
+class ReenteringSink : public RecordingSink {
+public:
+    ReenteringSink(std::string name, std::function<void()> reenter)
+        : m_name(std::move(name)), m_reenter(std::move(reenter)) {}
+    ~ReenteringSink() override { calls().push_back("deleted " + m_name); }
+    void close() override {
+        calls().push_back("close " + m_name);
+        if (m_reenter)
+            m_reenter();
+    }
+    void suppressionRecord(const U_RefPtr<M_SuppressionRecord>& record) override {
+        calls().push_back(m_name + " record " + record->text());
+    }
+
+private:
+    std::string m_name;
+    std::function<void()> m_reenter;
+};
+
+// A close or install(nullptr) from the closing sink's close is a nested close
+// and does nothing more: the sink still hears what is sent, is closed once and
+// deleted once. A sink installed from it replaces it at once, stays installed
+// after the outer close (it hears "later") and is an ordinary sink there: a
+// close from within closes it. Every sink is deleted once, and only once it is
+// no longer installed (the sanitizers see a second deletion or a leak).
+TEST_F(M_OutputTest, AClosingSinkThatReentersTheChannelIsClosedAndDeletedOnce) {
+    const auto send = [this](const char* text) {
+        const U_Location where = at(m_file, 4, 0);
+        M_Output::sendOpenPlainSuppression(where, text, where);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> reenter;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"close",
+         [&] {
+             M_Output::close();
+             send("during close");
+         },
+         {"close A", "A record during close", "deleted A"}},
+        {"install(nullptr)",
+         [&] {
+             M_Output::install(nullptr);
+             send("during close");
+         },
+         {"close A", "A record during close", "deleted A"}},
+        {"two closes",
+         [&] {
+             M_Output::close();
+             M_Output::install(nullptr);
+             send("during close");
+         },
+         {"close A", "A record during close", "deleted A"}},
+        {"a replacement closed from within",
+         [&] {
+             M_Output::install(new ReenteringSink("B", nullptr));
+             send("from A's close");
+             M_Output::close();
+         },
+         {"close A", "B record from A's close", "close B", "deleted B", "deleted A"}},
+        {"a replacement that stays",
+         [&] {
+             M_Output::install(new ReenteringSink("B", nullptr));
+             send("from A's close");
+         },
+         {"close A", "B record from A's close", "deleted A", "B record later", "close B",
+          "deleted B"}},
+        {"two replacements",
+         [&] {
+             M_Output::install(new ReenteringSink("B", nullptr));
+             M_Output::install(new ReenteringSink("C", nullptr));
+         },
+         {"close A", "close B", "deleted B", "deleted A", "C record later", "close C",
+          "deleted C"}},
+        {"a replacement that reenters in turn",
+         [&] {
+             M_Output::install(new ReenteringSink("B", [&] {
+                 M_Output::install(nullptr);
+                 send("from B's close");
+             }));
+         },
+         {"close A", "deleted A", "B record later", "close B", "B record from B's close",
+          "deleted B"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls().clear();
+        M_Output::install(new ReenteringSink("A", c.reenter));
+        M_Output::close();
+        send("later");
+        M_Output::close();
+        EXPECT_EQ(calls(), c.expected);
+    }
+}
+
+TEST_F(M_OutputTest, ASinkThatInstallsAnotherAndThenThrowsIsDeleted) {
+    M_Output::install(new ReenteringSink("A", [] {
+        M_Output::install(new ReenteringSink("B", nullptr));
+        throw std::string("close failed");
+    }));
+    EXPECT_THROW(M_Output::close(), std::string);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"close A", "deleted A"}));
+    M_Output::close();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"close A", "deleted A", "close B", "deleted B"}));
+}
+
+TEST_F(M_OutputTest, InstallingTheInstalledSinkAgainChangesNothing) {
+    auto* sink = new ReenteringSink("A", nullptr);
+    M_Output::install(sink);
+    M_Output::install(sink);
+    EXPECT_TRUE(calls().empty());
+    M_Output::close();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"close A", "deleted A"}));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ErrorFileTestSupport.h"
 #include "ErrorFileWriter.h"
@@ -121,6 +124,55 @@ TEST_F(R_BinaryFileTest, ValuesAcrossReadStepsComeOutWhole) {
         ASSERT_TRUE(file.openAt(static_cast<long>(lead)));
         EXPECT_EQ(file.readInt32(), -123456789);
     }
+}
+
+// The buffer grows only for a value larger than it, to that value's size or
+// twice its own: never beyond 64 KiB or twice the largest value, whichever is
+// larger, wherever the values fall.
+TEST_F(R_BinaryFileTest, TheBufferStaysWithin64KiBOrTwiceTheLargestValue) {
+    constexpr std::size_t kKiB = 1024;
+    struct Step {
+        std::size_t skip;
+        std::size_t read;
+        std::size_t capacity;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"a value across the first step's end", {{32767, 32770, 64 * kKiB}}},
+        {"small values", {{0, 1, 64 * kKiB}, {64 * kKiB - 2, 4, 64 * kKiB}}},
+        {"a first value above 64 KiB", {{0, 64 * kKiB + 1, 64 * kKiB + 1}}},
+        {"a value above 64 KiB after a few bytes", {{100, 100000, 128 * kKiB}}},
+        {"growing values", {{0, 70000, 70000}, {3, 140001, 140001}, {1, 140001, 140001}}},
+        {"a large value after a small one", {{0, 4, 64 * kKiB}, {0, 3 * kKiB * kKiB, 3 * kKiB * kKiB}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        R_BinaryFile file("/dev/zero");
+        ASSERT_TRUE(file.open());
+        std::size_t largest = 0;
+        for (const Step& step : c.steps) {
+            std::vector<std::uint8_t> value(step.read);
+            file.skip(step.skip);
+            file.read(value.data(), value.size());
+            largest = std::max(largest, step.read);
+            EXPECT_EQ(file.bufferCapacity(), step.capacity);
+            EXPECT_LE(file.bufferCapacity(), std::max(64 * kKiB, 2 * largest));
+        }
+    }
+
+    std::string bytes(96 * kKiB, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(i % 251);
+    }
+    R_BinaryFile& file = openOn(bytes);
+    std::string value(32770, '\0');
+    file.skip(32767);
+    file.read(reinterpret_cast<std::uint8_t*>(value.data()), value.size());
+    EXPECT_EQ(value, bytes.substr(32767, 32770));
+    EXPECT_EQ(file.bufferCapacity(), 64 * kKiB);
 }
 
 // A device that never ends is read as far as the values go, not to an end

@@ -2,3 +2,6 @@
 
 #  include <anlsrslt/P_Symbol.h>
 #include "util/Low.h"
+#include "../util/Low.h"
+#include "./Options.h"
+#include "util/../driver/Writer.h"

@@ -2,3 +2,5 @@
 #include "anlsrslt/P_ReadDriver.h"
 #include "anlsrslt/P_Symbol.h"
 #include "messages/M_Output.h"
+#include "./../anlsrslt/P_Symbol.h"
+#include "../anlsrslt/P_ReadDriver.h"

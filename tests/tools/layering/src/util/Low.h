@@ -2,3 +2,5 @@
 
 #include "platform/Base.h"
 #include "driver/Writer.h"
+#include "../driver/Writer.h"
+#include "./../platform/Base.h"
