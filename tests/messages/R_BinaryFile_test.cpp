@@ -146,7 +146,8 @@ TEST_F(R_BinaryFileTest, TheBufferStaysWithin64KiBOrTwiceTheLargestValue) {
         {"a first value above 64 KiB", {{0, 64 * kKiB + 1, 64 * kKiB + 1}}},
         {"a value above 64 KiB after a few bytes", {{100, 100000, 128 * kKiB}}},
         {"growing values", {{0, 70000, 70000}, {3, 140001, 140001}, {1, 140001, 140001}}},
-        {"a large value after a small one", {{0, 4, 64 * kKiB}, {0, 3 * kKiB * kKiB, 3 * kKiB * kKiB}}},
+        {"a large value after a small one",
+         {{0, 4, 64 * kKiB}, {0, 3 * kKiB * kKiB, 3 * kKiB * kKiB}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
