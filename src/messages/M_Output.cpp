@@ -39,10 +39,10 @@ void M_Output::install(M_OutputSink* sink) {
     if (sink != nullptr && sink == g_sink)
         return;
     close();
-    // Within the installed sink's own close, install(nullptr) is a nested
-    // close and leaves the channel to the outer one; another sink replaces
-    // it, and the outer close deletes the closing sink all the same.
-    if (sink != nullptr || !isClosing(g_sink))
+    // The channel is closed now, or its sink is closing (close() was nested):
+    // then install(nullptr) leaves it to the outer close, and another sink
+    // replaces it, the outer close deleting the closing sink all the same.
+    if (sink != nullptr)
         g_sink = sink;
 }
 
